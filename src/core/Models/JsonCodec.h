@@ -1,0 +1,226 @@
+#pragma once
+
+#include "Models/Date.h"
+#include "Models/EnumText.h"
+#include "Models/JsonDecodingError.h"
+#include "Models/Uuid.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace oxbeam {
+
+// How one kind of value is written to and read from JSON:
+//   static nlohmann::json encode(const T&);
+//   static T decode(const nlohmann::json&);   // throws JsonDecodingError
+// Reading is strict: no conversion between JSON types (a Boolean or a fraction is no integer,
+// a number is no text, null is no value at all). Every record specialises it next to its form.
+template <class T>
+struct JsonCodec;
+
+template <class T>
+nlohmann::json toJson(const T& value)
+{
+    return JsonCodec<T>::encode(value);
+}
+
+template <class T>
+T fromJson(const nlohmann::json& value)
+{
+    return JsonCodec<T>::decode(value);
+}
+
+// A short, one-line rendering of a JSON value for error texts.
+std::string describeJson(const nlohmann::json& value);
+
+// Throws "expected <expected>, found <value>".
+[[noreturn]] void throwWrongJsonType(std::string_view expected, const nlohmann::json& found);
+
+// Runs read() and adds the step to the path of any decoding error it throws.
+template <class Read>
+auto readJsonMember(std::string_view name, Read&& read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (JsonDecodingError& error) {
+        error.prependMember(name);
+        throw;
+    }
+}
+
+template <class Read>
+auto readJsonKey(std::string_view name, Read&& read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (JsonDecodingError& error) {
+        error.prependKey(name);
+        throw;
+    }
+}
+
+template <class Read>
+auto readJsonElement(std::size_t index, Read&& read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (JsonDecodingError& error) {
+        error.prependIndex(index);
+        throw;
+    }
+}
+
+template <>
+struct JsonCodec<std::int64_t> {
+    static nlohmann::json encode(std::int64_t value) { return value; }
+    static std::int64_t decode(const nlohmann::json& value);
+};
+
+// Any JSON number; integers are exact up to 2^53 as everywhere else.
+template <>
+struct JsonCodec<double> {
+    static nlohmann::json encode(double value) { return value; }
+    static double decode(const nlohmann::json& value);
+};
+
+template <>
+struct JsonCodec<bool> {
+    static nlohmann::json encode(bool value) { return value; }
+    static bool decode(const nlohmann::json& value);
+};
+
+template <>
+struct JsonCodec<std::string> {
+    static nlohmann::json encode(const std::string& value) { return value; }
+    static std::string decode(const nlohmann::json& value);
+};
+
+// Written upper case; read in either case.
+template <>
+struct JsonCodec<Uuid> {
+    static nlohmann::json encode(const Uuid& value) { return value.uuidString(); }
+    static Uuid decode(const nlohmann::json& value);
+};
+
+// "YYYY-MM-DDTHH:MM:SSZ" only (see IsoDate.h).
+template <>
+struct JsonCodec<Date> {
+    static nlohmann::json encode(Date value);
+    static Date decode(const nlohmann::json& value);
+};
+
+// The exact raw text; any other text is unreadable.
+template <TextEnum E>
+struct JsonCodec<E> {
+    static nlohmann::json encode(E value) { return std::string(rawValue(value)); }
+    static E decode(const nlohmann::json& value)
+    {
+        if (!value.is_string()) throwWrongJsonType("a text", value);
+        if (const auto item = fromRawValue<E>(value.get_ref<const std::string&>())) return *item;
+        throw JsonDecodingError(describeJson(value) + " is not " + articleFor(enumTypeName<E>())
+                                + std::string(enumTypeName<E>()));
+    }
+
+private:
+    static std::string articleFor(std::string_view name)
+    {
+        const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+        return vowel ? "an " : "a ";
+    }
+};
+
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static nlohmann::json encode(const std::vector<T>& items)
+    {
+        auto array = nlohmann::json::array();
+        for (const auto& item : items) array.push_back(JsonCodec<T>::encode(item));
+        return array;
+    }
+
+    static std::vector<T> decode(const nlohmann::json& value)
+    {
+        if (!value.is_array()) throwWrongJsonType("an array", value);
+        std::vector<T> items;
+        items.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            items.push_back(readJsonElement(i, [&] { return JsonCodec<T>::decode(value[i]); }));
+        }
+        return items;
+    }
+};
+
+// Integer member names in their plain decimal form: -?(0|[1-9][0-9]*), no sign on zero, within
+// 64 bits. Only that one spelling is read, so two member names never mean the same key.
+std::optional<std::int64_t> decimalJsonKey(std::string_view name);
+
+// An object with one member per entry, named by the key in decimal digits.
+template <class V>
+struct JsonCodec<std::map<std::int64_t, V>> {
+    static nlohmann::json encode(const std::map<std::int64_t, V>& entries)
+    {
+        auto object = nlohmann::json::object();
+        for (const auto& [key, item] : entries) object[std::to_string(key)] = JsonCodec<V>::encode(item);
+        return object;
+    }
+
+    static std::map<std::int64_t, V> decode(const nlohmann::json& value)
+    {
+        if (!value.is_object()) throwWrongJsonType("an object", value);
+        std::map<std::int64_t, V> entries;
+        for (const auto& [name, item] : value.items()) {
+            readJsonKey(name, [&] {
+                const auto key = decimalJsonKey(name);
+                if (!key) throw JsonDecodingError(describeJson(name) + " is not a decimal integer key");
+                entries.emplace(*key, JsonCodec<V>::decode(item));
+            });
+        }
+        return entries;
+    }
+};
+
+// An array that alternates each key's UUID text and that key's value: [key, value, key, value, ...],
+// in key order when written. An odd length, a key that is not a UUID text or a repeated key is
+// unreadable.
+template <class V>
+struct JsonCodec<std::map<Uuid, V>> {
+    static nlohmann::json encode(const std::map<Uuid, V>& entries)
+    {
+        auto array = nlohmann::json::array();
+        for (const auto& [key, item] : entries) {
+            array.push_back(key.uuidString());
+            array.push_back(JsonCodec<V>::encode(item));
+        }
+        return array;
+    }
+
+    static std::map<Uuid, V> decode(const nlohmann::json& value)
+    {
+        if (!value.is_array()) throwWrongJsonType("an array", value);
+        if (value.size() % 2 != 0) {
+            throw JsonDecodingError("has " + std::to_string(value.size())
+                                    + " elements; expected pairs of a UUID key and its value");
+        }
+        std::map<Uuid, V> entries;
+        for (std::size_t i = 0; i < value.size(); i += 2) {
+            const Uuid key = readJsonElement(i, [&] {
+                const Uuid id = JsonCodec<Uuid>::decode(value[i]);
+                if (entries.count(id) != 0) {
+                    throw JsonDecodingError("the key " + id.uuidString() + " occurs more than once");
+                }
+                return id;
+            });
+            entries.emplace(key, readJsonElement(i + 1, [&] { return JsonCodec<V>::decode(value[i + 1]); }));
+        }
+        return entries;
+    }
+};
+
+} // namespace oxbeam
