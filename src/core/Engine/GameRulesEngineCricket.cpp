@@ -1,0 +1,123 @@
+// Cricket on 20 to 15 and the bull: three marks close a number, further marks score while an
+// opponent still has it open; the variant decides who gets those points.
+
+#include "Engine/GameRulesEngine.h"
+#include "Engine/GameRulesEngineInternal.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace oxbeam::GameRulesEngine::detail {
+
+namespace {
+
+std::int64_t marksOn(const MatchParticipantState& participant, std::int64_t sector)
+{
+    const auto it = participant.cricketMarks.find(sector);
+    return it == participant.cricketMarks.end() ? 0 : it->second;
+}
+
+// Everybody in throwing order but the thrower and the withdrawn; paused and eliminated
+// players still count. An id listed twice in the order counts once.
+std::vector<Uuid> opponentsOf(const MatchStateSnapshot& s, const Uuid& thrower)
+{
+    std::vector<Uuid> result;
+    std::set<Uuid> seen;
+    for (const auto& playerId : s.orderedPlayerIds) {
+        if (playerId == thrower || seen.contains(playerId)) continue;
+        const auto entry = s.participants.find(playerId);
+        if (entry == s.participants.end() || entry->second.availability == PlayerAvailabilityStatus::withdrawn) continue;
+        seen.insert(playerId);
+        result.push_back(playerId);
+    }
+    return result;
+}
+
+std::int64_t markCount(DartMultiplier multiplier)
+{
+    return rawValue(multiplier);
+}
+
+bool hasClosedEverything(const MatchParticipantState& participant)
+{
+    return std::all_of(cricketSectors.begin(), cricketSectors.end(),
+                       [&](std::int64_t sector) { return marksOn(participant, sector) >= 3; });
+}
+
+bool hasWon(const MatchStateSnapshot& s, const MatchParticipantState& p, const std::vector<Uuid>& opponents)
+{
+    if (!hasClosedEverything(p)) return false;
+    const auto scoreOf = [&](const Uuid& id) { return s.participants.at(id).score; };
+    switch (s.rules.cricketVariant) {
+    case CricketVariant::standard:
+        return std::all_of(opponents.begin(), opponents.end(), [&](const Uuid& id) { return p.score >= scoreOf(id); });
+    case CricketVariant::cutThroat:
+        return std::all_of(opponents.begin(), opponents.end(), [&](const Uuid& id) { return p.score <= scoreOf(id); });
+    case CricketVariant::noScore: return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantState p, MatchStateSnapshot s,
+                                        Date timestamp, UuidGenerator& ids)
+{
+    p.recordedDartsCount += 1;
+    s.currentVisitDarts.push_back(dart);
+
+    const auto opponents = opponentsOf(s, p.id);
+    const bool cricketNumber =
+        std::find(cricketSectors.begin(), cricketSectors.end(), dart.sector) != cricketSectors.end();
+    if (cricketNumber && dart.multiplier != DartMultiplier::miss) {
+        const std::int64_t total = marksOn(p, dart.sector) + markCount(dart.multiplier);
+        p.cricketMarks[dart.sector] = std::min<std::int64_t>(total, 3);
+        const std::int64_t excess = total - 3;
+        std::vector<Uuid> open;
+        for (const auto& id : opponents) {
+            if (marksOn(s.participants.at(id), dart.sector) < 3) open.push_back(id);
+        }
+        if (excess >= 1 && !open.empty()) {
+            const std::int64_t points = dart.sector * excess;
+            switch (s.rules.cricketVariant) {
+            case CricketVariant::standard:
+                p.score += points;
+                p.recordedPointsFromDarts += points;
+                break;
+            case CricketVariant::noScore: break;
+            case CricketVariant::cutThroat:
+                for (const auto& id : open) s.participants.at(id).score += points;
+                break;
+            }
+        }
+    }
+    store(s, p);
+
+    const std::int64_t visitStart = s.scoreAtStartOfVisit;
+    const std::int64_t visitPoints = std::max<std::int64_t>(0, p.score - visitStart);
+
+    if (hasWon(s, p, opponents)) {
+        p.turnsCompleted += 1;
+        p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+        store(s, p);
+        appendDartVisitRecord(s, p.id, {visitPoints, visitStart, p.score, false, true}, timestamp);
+        std::string summary = p.displayName + " closed all Cricket sectors and won!";
+        appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
+        return closedVisitOutcome(finishMatch(s, p.id, {p.id}, timestamp, ids), std::move(summary), false);
+    }
+
+    if (s.currentVisitDarts.size() < 3) {
+        return openVisitOutcome(std::move(s), p, p.displayName + ": " + dart.displayLabel(), timestamp, ids);
+    }
+
+    p.turnsCompleted += 1;
+    p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+    store(s, p);
+    appendDartVisitRecord(s, p.id, {visitPoints, visitStart, p.score, false, false}, timestamp);
+    std::string summary = p.displayName + " completed Cricket visit";
+    appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
+    return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), false);
+}
+
+} // namespace oxbeam::GameRulesEngine::detail

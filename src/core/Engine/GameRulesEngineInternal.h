@@ -1,0 +1,80 @@
+#pragma once
+
+// Shared steps of the engine's mode rules. Private to src/core/Engine: nothing outside the
+// engine includes this header.
+
+#include "Engine/DartApplicationOutcome.h"
+#include "Models/DartHit.h"
+#include "Models/Date.h"
+#include "Models/GameEventKind.h"
+#include "Models/MatchParticipantState.h"
+#include "Models/MatchStateSnapshot.h"
+#include "Models/Uuid.h"
+#include "Models/UuidGenerator.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oxbeam::GameRulesEngine::detail {
+
+// The mode rules. Each gets a copy of the current participant and a working copy of the
+// snapshot (already stamped with the timestamp) and never fails.
+DartApplicationOutcome applyX01Dart(const DartHit& dart, MatchParticipantState player, MatchStateSnapshot snapshot,
+                                    Date timestamp, UuidGenerator& ids);
+DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantState player,
+                                        MatchStateSnapshot snapshot, Date timestamp, UuidGenerator& ids);
+DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantState player,
+                                       MatchStateSnapshot snapshot, Date timestamp, UuidGenerator& ids);
+DartApplicationOutcome applyAroundTheClockDart(const DartHit& dart, MatchParticipantState player,
+                                               MatchStateSnapshot snapshot, Date timestamp, UuidGenerator& ids);
+DartApplicationOutcome applyCountUpDart(const DartHit& dart, MatchParticipantState player,
+                                        MatchStateSnapshot snapshot, Date timestamp, UuidGenerator& ids);
+DartApplicationOutcome applyShanghaiDart(const DartHit& dart, MatchParticipantState player,
+                                         MatchStateSnapshot snapshot, Date timestamp, UuidGenerator& ids);
+
+// A won leg: finishes the match or starts the next leg with the next starting player.
+MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot snapshot, const Uuid& legWinnerId, Date timestamp,
+                                    UuidGenerator& ids);
+// After a visit in count up and shanghai: passes the turn, or ends the match once every
+// contender has played all rounds.
+MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot snapshot, Date timestamp,
+                                                         UuidGenerator& ids);
+
+// Shanghai's target in a round: the round, kept within 1 to 20 (a stored round may be 0 or less).
+std::int64_t shanghaiTarget(std::int64_t round);
+
+// a mod n in [0, n) for n > 0, also for negative a.
+std::int64_t flooredModulo(std::int64_t a, std::int64_t n);
+
+// The labels of the darts joined by one blank.
+std::string joinedLabels(const std::vector<DartHit>& darts);
+
+void store(MatchStateSnapshot& snapshot, const MatchParticipantState& participant);
+
+// Stamped with a fresh id, the snapshot's current round and the timestamp.
+void appendEvent(MatchStateSnapshot& snapshot, GameEventKind kind, const std::optional<Uuid>& playerId,
+                 std::string summary, Date timestamp, UuidGenerator& ids);
+
+struct VisitFigures {
+    std::int64_t totalPointsScored;
+    std::int64_t scoreBefore;
+    std::int64_t scoreAfter;
+    bool isBust;
+    bool isWinningTurn;
+};
+
+// The record of the visit entered dart by dart that has just ended (the open darts), and the
+// count of completed turns.
+void appendDartVisitRecord(MatchStateSnapshot& snapshot, const Uuid& playerId, const VisitFigures& figures,
+                           Date timestamp);
+
+// A dart that leaves the visit open: its dartRecorded event and the outcome.
+DartApplicationOutcome openVisitOutcome(MatchStateSnapshot snapshot, const MatchParticipantState& player,
+                                        std::string summary, Date timestamp, UuidGenerator& ids);
+
+// A closed visit: isWin follows the resulting status.
+DartApplicationOutcome closedVisitOutcome(MatchStateSnapshot snapshot, std::string summary, bool isBust);
+
+} // namespace oxbeam::GameRulesEngine::detail

@@ -1,0 +1,119 @@
+// Killer: hit your own number to become a killer, then take lives off the owners of the
+// numbers you hit; the last survivor wins.
+
+#include "Engine/GameRulesEngine.h"
+#include "Engine/GameRulesEngineInternal.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace oxbeam::GameRulesEngine::detail {
+
+namespace {
+
+bool isSurvivor(const MatchParticipantState& participant)
+{
+    return participant.availability != PlayerAvailabilityStatus::withdrawn &&
+           participant.availability != PlayerAvailabilityStatus::eliminated;
+}
+
+void loseLives(MatchParticipantState& participant, std::int64_t damage)
+{
+    const std::int64_t left = participant.killerLives - damage;
+    participant.killerLives = std::max<std::int64_t>(0, left);
+    participant.score = participant.killerLives;
+    if (left <= 0) participant.availability = PlayerAvailabilityStatus::eliminated;
+}
+
+bool activates(const DartHit& dart, KillerActivationRule rule)
+{
+    switch (rule) {
+    case KillerActivationRule::double_: return dart.isDouble();
+    case KillerActivationRule::single: return dart.multiplier == DartMultiplier::single;
+    case KillerActivationRule::triple: return dart.isTriple();
+    case KillerActivationRule::any: return true;
+    }
+    return false;
+}
+
+// Survivors in throwing order; an id listed twice counts once.
+std::vector<Uuid> survivors(const MatchStateSnapshot& s)
+{
+    std::vector<Uuid> result;
+    std::set<Uuid> seen;
+    for (const auto& playerId : s.orderedPlayerIds) {
+        const auto entry = s.participants.find(playerId);
+        if (entry == s.participants.end() || !isSurvivor(entry->second) || seen.contains(playerId)) continue;
+        seen.insert(playerId);
+        result.push_back(playerId);
+    }
+    return result;
+}
+
+} // namespace
+
+DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantState p, MatchStateSnapshot s,
+                                       Date timestamp, UuidGenerator& ids)
+{
+    const auto& rules = s.rules;
+    p.recordedDartsCount += 1;
+    s.currentVisitDarts.push_back(dart);
+
+    if (dart.multiplier != DartMultiplier::miss) {
+        const std::int64_t damage =
+            rules.killerDamageRule == KillerDamageRule::multiplierDamage ? rawValue(dart.multiplier) : 1;
+        const bool ownNumber = p.killerTargetNumber && *p.killerTargetNumber == dart.sector;
+        if (!ownNumber) {
+            if (p.isKillerActive) {
+                for (const auto& playerId : s.orderedPlayerIds) {
+                    if (playerId == p.id) continue;
+                    const auto entry = s.participants.find(playerId);
+                    if (entry == s.participants.end()) continue;
+                    auto& victim = entry->second;
+                    if (victim.killerTargetNumber != dart.sector || !isSurvivor(victim)) continue;
+                    loseLives(victim, damage);
+                    break;
+                }
+            }
+        } else if (p.isKillerActive) {
+            switch (rules.killerSelfHitRule) {
+            case KillerSelfHitRule::ignore: break;
+            case KillerSelfHitRule::loseLife: loseLives(p, damage); break;
+            case KillerSelfHitRule::deactivateKiller: p.isKillerActive = false; break;
+            }
+        } else if (activates(dart, rules.killerActivationRule)) {
+            p.isKillerActive = true;
+        }
+    }
+    store(s, p);
+
+    const std::int64_t visitStart = s.scoreAtStartOfVisit;
+    const auto left = survivors(s);
+    if (left.size() == 1) {
+        const std::string winnerName = s.participants.at(left.front()).displayName;
+        p.turnsCompleted += 1;
+        p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+        store(s, p);
+        appendDartVisitRecord(s, p.id, {0, visitStart, p.killerLives, false, true}, timestamp);
+        std::string summary = winnerName + " is the last survivor and wins Killer!";
+        appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
+        return closedVisitOutcome(finishMatch(s, left.front(), {left.front()}, timestamp, ids), std::move(summary),
+                                  false);
+    }
+
+    const bool eliminated = p.availability == PlayerAvailabilityStatus::eliminated;
+    if (!eliminated && s.currentVisitDarts.size() < 3) {
+        return openVisitOutcome(std::move(s), p, p.displayName + ": " + dart.displayLabel(), timestamp, ids);
+    }
+
+    p.turnsCompleted += 1;
+    p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+    store(s, p);
+    appendDartVisitRecord(s, p.id, {0, visitStart, p.killerLives, false, false}, timestamp);
+    std::string summary = p.displayName + " completed Killer visit";
+    appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
+    return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), false);
+}
+
+} // namespace oxbeam::GameRulesEngine::detail
