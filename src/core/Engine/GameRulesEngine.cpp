@@ -229,6 +229,11 @@ MatchStateSnapshot finishMatch(const MatchStateSnapshot& snapshot, const std::op
     return s;
 }
 
+MatchStateSnapshot endFixedRoundVisit(const MatchStateSnapshot& snapshot, Date timestamp, UuidGenerator& ids)
+{
+    return detail::evaluateFixedRoundCompletionOrAdvance(snapshot, timestamp, ids);
+}
+
 bool isOneDartFinishPossible(std::int64_t score, X01OutRule outRule)
 {
     if (score < 1) return false;

@@ -60,6 +60,12 @@ DartApplicationOutcome completeCurrentVisitManually(const MatchStateSnapshot& to
 MatchStateSnapshot advanceToNextPlayer(const MatchStateSnapshot& snapshot, Date timestamp,
                                        UuidGenerator& ids = UuidGenerator::system());
 
+// The end of a visit in count up and shanghai: passes the turn, or ends the match once every
+// contender has played all rounds. Public for the turn manager, whose skipped visit ends the
+// same way.
+MatchStateSnapshot endFixedRoundVisit(const MatchStateSnapshot& snapshot, Date timestamp,
+                                      UuidGenerator& ids = UuidGenerator::system());
+
 // Ends the match with the given winner and co-winners and one "Match finished" event.
 MatchStateSnapshot finishMatch(const MatchStateSnapshot& snapshot, const std::optional<Uuid>& winnerId,
                                const std::vector<Uuid>& coWinnerIds, Date timestamp,
