@@ -1,0 +1,273 @@
+#include "UpdaterFixture.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+
+namespace oxbeam::testing {
+namespace {
+
+using CheckTest = UpdaterFixture;
+
+const QString failedCheck = "Не удалось проверить обновления: ";
+
+TEST_F(CheckTest, newerVersionIsAnnouncedWithRussianNotes)
+{
+    auto updater = makeUpdater();
+    const QJsonObject entry = platformEntry({{"releaseNotes", QJsonObject{{"en", "Faster"}, {"ru", "Быстрее"}}}});
+    serveManifest(*updater, manifestWithMacos(entry));
+    QSignalSpy checking(updater.get(), &MacAppUpdater::isCheckingChanged);
+    QSignalSpy announced(updater.get(), &MacAppUpdater::availableUpdateChanged);
+
+    updater->checkForUpdates(false);
+    EXPECT_TRUE(updater->isChecking());
+    EXPECT_EQ(updater->statusMessage(), "Проверка обновлений...");
+    ASSERT_TRUE(finishCheck(*updater));
+
+    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). Быстрее");
+    ASSERT_TRUE(updater->availableUpdate().has_value());
+    EXPECT_EQ(updater->availableUpdate()->version, "1.4.0");
+    EXPECT_EQ(updater->availableUpdate()->buildNumber, 42);
+    EXPECT_EQ(announced.size(), 1);
+    ASSERT_EQ(checking.size(), 2);
+    EXPECT_TRUE(checking[0][0].toBool());
+    EXPECT_FALSE(checking[1][0].toBool());
+
+    // The same entry again is no change.
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(announced.size(), 1);
+}
+
+TEST_F(CheckTest, announcementTextFollowsTheEntry)
+{
+    struct Case {
+        const char* name;
+        QJsonObject overrides;
+        QString message;
+    };
+    const Case cases[] = {
+        {"english notes only", {{"releaseNotes", QJsonObject{{"en", "Faster"}, {"de", "Schneller"}}}},
+         "Доступна версия v1.4.0 (build 42). Faster"},
+        {"no notes keep the trailing blank", {}, "Доступна версия v1.4.0 (build 42). "},
+        {"null notes", {{"releaseNotes", QJsonValue::Null}}, "Доступна версия v1.4.0 (build 42). "},
+        {"other languages only", {{"releaseNotes", QJsonObject{{"tr", "Hızlı"}}}}, "Доступна версия v1.4.0 (build 42). "},
+        {"version text shown unchanged", {{"version", "v2.0.0"}, {"buildNumber", 7}}, "Доступна версия vv2.0.0 (build 7). "},
+        {"equal version, higher build", {{"version", "1.2"}, {"buildNumber", 11}}, "Доступна версия v1.2 (build 11). "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto updater = makeUpdater();
+        serveManifest(*updater, manifestWithMacos(platformEntry(c.overrides)));
+        updater->checkForUpdates(false);
+        ASSERT_TRUE(finishCheck(*updater));
+        EXPECT_EQ(updater->statusMessage(), c.message);
+        EXPECT_TRUE(updater->availableUpdate().has_value());
+    }
+}
+
+TEST_F(CheckTest, currentVersionClearsAnEarlierAnnouncement)
+{
+    auto updater = makeUpdater();
+    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    ASSERT_TRUE(updater->availableUpdate().has_value());
+
+    serveManifest(*updater, manifestWithMacos(platformEntry({{"version", "1.2.0"}, {"buildNumber", 10}})));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), "Установлена актуальная версия v1.2.0.");
+    EXPECT_FALSE(updater->availableUpdate().has_value());
+}
+
+TEST_F(CheckTest, failedChecksKeepAnEarlierAnnouncement)
+{
+    const QByteArray missingMacos = manifestWith(QJsonObject{{"windows", platformEntry()}});
+    struct Case {
+        const char* name;
+        QByteArray body;
+        int status;
+        QString message; // exact, or the start when it ends in a description
+        bool exact;
+    };
+    const Case cases[] = {
+        {"404", "gone", 404, "Ошибка сервера обновлений: HTTP 404", true},
+        {"500 with a valid manifest body", manifestWithMacos(platformEntry({{"version", "9.0.0"}})), 500,
+         "Ошибка сервера обновлений: HTTP 500", true},
+        {"no macos entry", missingMacos, 200, "В update.json отсутствует секция macos.", true},
+        {"not JSON", "<html>", 200, failedCheck, false},
+        {"macos entry without downloadUrl", manifestWithMacos(QJsonObject{{"version", "9.0.0"}, {"buildNumber", 1}}),
+         200, failedCheck, false},
+        {"another platform's entry incomplete",
+         manifestWith(QJsonObject{{"macos", platformEntry({{"version", "9.0.0"}})}, {"windows", QJsonObject{}}}), 200,
+         failedCheck, false},
+        {"build number as text", manifestWithMacos(platformEntry({{"buildNumber", "43"}})), 200, failedCheck, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto updater = makeUpdater();
+        serveManifest(*updater, manifestWithMacos(platformEntry()));
+        updater->checkForUpdates(false);
+        ASSERT_TRUE(finishCheck(*updater));
+        const auto announced = updater->availableUpdate();
+        ASSERT_TRUE(announced.has_value());
+
+        serveManifest(*updater, c.body, c.status);
+        updater->checkForUpdates(false);
+        ASSERT_TRUE(finishCheck(*updater));
+        if (c.exact) {
+            EXPECT_EQ(updater->statusMessage(), c.message);
+        } else {
+            EXPECT_TRUE(updater->statusMessage().startsWith(c.message)) << updater->statusMessage().toStdString();
+            EXPECT_GT(updater->statusMessage().size(), c.message.size()) << "a description follows";
+        }
+        EXPECT_EQ(updater->availableUpdate(), announced);
+    }
+}
+
+TEST_F(CheckTest, silentCheckSpeaksOnlyOfANewerVersion)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+        int status;
+    };
+    const Case quiet[] = {
+        {"current", manifestWithMacos(platformEntry({{"version", "1.2.0"}, {"buildNumber", 10}})), 200},
+        {"404", "gone", 404},
+        {"undecodable", "{", 200},
+        {"no macos entry", manifestWith(QJsonObject{}), 200},
+    };
+    for (const Case& c : quiet) {
+        SCOPED_TRACE(c.name);
+        auto updater = makeUpdater();
+        QSignalSpy messages(updater.get(), &MacAppUpdater::statusMessageChanged);
+        serveManifest(*updater, c.body, c.status);
+        updater->checkForUpdates(true);
+        EXPECT_TRUE(updater->isChecking());
+        ASSERT_TRUE(finishCheck(*updater));
+        EXPECT_EQ(messages.size(), 0);
+        EXPECT_TRUE(updater->statusMessage().isEmpty());
+        EXPECT_FALSE(updater->availableUpdate().has_value());
+    }
+
+    auto updater = makeUpdater();
+    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    updater->checkForUpdates(true);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
+    EXPECT_TRUE(updater->availableUpdate().has_value());
+}
+
+TEST_F(CheckTest, manifestAddressMustBeHttps)
+{
+    const QString addresses[] = {
+        server->url("/update.json").replace("https://", "http://"),
+        "ftp://127.0.0.1/update.json",
+        "127.0.0.1/update.json",
+        "",
+        "https://exa mple.com/update.json",
+    };
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        auto updater = makeUpdater();
+        QSignalSpy checking(updater.get(), &MacAppUpdater::isCheckingChanged);
+        updater->setManifestUrl(address);
+
+        updater->checkForUpdates(true);
+        EXPECT_TRUE(updater->statusMessage().isEmpty());
+        updater->checkForUpdates(false);
+        EXPECT_EQ(updater->statusMessage(), "Некорректный URL манифеста (требуется HTTPS).");
+        EXPECT_EQ(checking.size(), 0);
+    }
+    QTest::qWait(50); // a stray request would have reached the server by now
+    EXPECT_EQ(server->connectionAttempts(), 0);
+}
+
+TEST_F(CheckTest, addressWithBlanksAroundWorksAndSchemeCaseIsIgnored)
+{
+    auto updater = makeUpdater();
+    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    updater->setManifestUrl("  \n" + server->url("/update.json").replace("https", "HTTPS") + "\t\n");
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
+}
+
+TEST_F(CheckTest, secondCheckWhileOneRunsDoesNothing)
+{
+    auto updater = makeUpdater(stallingAfter(std::chrono::milliseconds(300)));
+    server->respond("/update.json", silence());
+    updater->setManifestUrl(server->url("/update.json"));
+    updater->checkForUpdates(false);
+    QSignalSpy messages(updater.get(), &MacAppUpdater::statusMessageChanged);
+    QSignalSpy checking(updater.get(), &MacAppUpdater::isCheckingChanged);
+
+    updater->checkForUpdates(false);
+    updater->checkForUpdates(true);
+    EXPECT_EQ(messages.size(), 0);
+    EXPECT_EQ(checking.size(), 0);
+    EXPECT_EQ(updater->statusMessage(), "Проверка обновлений...");
+
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(server->requestedPaths().size(), 1);
+}
+
+TEST_F(CheckTest, stalledServerEndsInFailureAndTheUpdaterIsReadyAgain)
+{
+    auto updater = makeUpdater(stallingAfter(std::chrono::milliseconds(300)));
+    server->respond("/update.json", silence());
+    updater->setManifestUrl(server->url("/update.json"));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), failedCheck + "сервер не отвечает, время ожидания истекло");
+
+    // Headers, then a body that never comes.
+    server->respond("/update.json", held(manifestWithMacos(platformEntry()), 5));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), failedCheck + "сервер не отвечает, время ожидания истекло");
+
+    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
+}
+
+TEST_F(CheckTest, untrustedCertificateIsNeverAccepted)
+{
+    auto updater = makeUpdater(untrusting());
+    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_TRUE(updater->statusMessage().startsWith(failedCheck)) << updater->statusMessage().toStdString();
+    EXPECT_FALSE(updater->availableUpdate().has_value());
+    EXPECT_TRUE(server->requestedPaths().isEmpty());
+}
+
+TEST_F(CheckTest, redirectToPlainHttpIsRefused)
+{
+    auto updater = makeUpdater();
+    const QByteArray downgrade = server->url("/plain.json").replace("https://", "http://").toUtf8();
+    server->respond("/update.json", redirectTo(302, downgrade));
+    server->respond("/moved.json", redirectTo(301, "/update.json"));
+    updater->setManifestUrl(server->url("/moved.json"));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_TRUE(updater->statusMessage().startsWith(failedCheck)) << updater->statusMessage().toStdString();
+    EXPECT_EQ(server->requestedPaths(), QStringList({"/moved.json", "/update.json"}));
+}
+
+TEST_F(CheckTest, redirectWithinHttpsIsFollowed)
+{
+    auto updater = makeUpdater();
+    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    server->respond("/old.json", redirectTo(301, "/update.json"));
+    updater->setManifestUrl(server->url("/old.json"));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
+}
+
+} // namespace
+} // namespace oxbeam::testing
