@@ -131,8 +131,10 @@ struct JsonCodec<E> {
 private:
     static std::string articleFor(std::string_view name)
     {
-        const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
-        return vowel ? "an " : "a ";
+        // "an X01OutRule" as it is read aloud.
+        const bool vowelSound =
+            !name.empty() && std::string_view("AEIOUX").find(name.front()) != std::string_view::npos;
+        return vowelSound ? "an " : "a ";
     }
 };
 

@@ -139,7 +139,8 @@ TEST(JsonCodecTest, UuidKeyedMapsAlternateKeysAndValues)
     const auto read = reader<std::map<Uuid, std::int64_t>>();
     EXPECT_EQ(errorOf(read, R"(["00000000-0000-4000-8000-00000000000A", 1, "00000000-0000-4000-8000-00000000000B"])"),
               "has 3 elements; expected pairs of a UUID key and its value");
-    EXPECT_EQ(errorOf(read, R"(["00000000-0000-4000-8000-00000000000a", 1, "00000000-0000-4000-8000-00000000000A", 2])"),
+    EXPECT_EQ(errorOf(read, R"(["00000000-0000-4000-8000-00000000000a", 1,
+                                "00000000-0000-4000-8000-00000000000A", 2])"),
               "[2]: the key 00000000-0000-4000-8000-00000000000A occurs more than once");
     EXPECT_EQ(errorOf(read, R"(["player-one", 1])"), R"([0]: "player-one" is not a UUID)");
     EXPECT_EQ(errorOf(read, R"([7, 1])"), "[0]: expected a UUID text, found 7");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Models/JsonCodec.h"
+#include "Models/PlayerProfile.h"
+
+namespace oxbeam {
+
+template <>
+struct JsonCodec<PlayerProfile> {
+    static nlohmann::json encode(const PlayerProfile& player);
+    static PlayerProfile decode(const nlohmann::json& value);
+};
+
+} // namespace oxbeam
