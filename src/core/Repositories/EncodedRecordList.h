@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Models/JsonCodec.h"
+#include "Repositories/IndentedJsonText.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace oxbeam {
+
+// One of the store's lists together with the JSON text of each of its records, as that text
+// stands inside the data file. Every save writes the whole list, but only records that changed
+// since the last save are encoded again; all changes go through here, so a text can never
+// belong to an older version of its record.
+template <class T>
+class EncodedRecordList {
+public:
+    const std::vector<T>& items() const { return items_; }
+
+    void assign(std::vector<T> items)
+    {
+        items_ = std::move(items);
+        texts_.assign(items_.size(), std::string());
+    }
+    void replace(std::size_t index, T item)
+    {
+        items_[index] = std::move(item);
+        texts_[index].clear();
+    }
+    void insert(std::size_t index, T item)
+    {
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+        texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(index), std::string());
+    }
+    void append(T item) { insert(items_.size(), std::move(item)); }
+
+    template <class Predicate>
+    void eraseIf(Predicate&& matches)
+    {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (matches(std::as_const(items_[i]))) continue;
+            if (kept != i) {
+                items_[kept] = std::move(items_[i]);
+                texts_[kept] = std::move(texts_[i]);
+            }
+            ++kept;
+        }
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+        texts_.resize(kept);
+    }
+
+    // Encodes whatever has no text yet, so the next save only copies.
+    void encodeMissing() const
+    {
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (texts_[i].empty()) texts_[i] = elementText(items_[i]);
+        }
+    }
+
+    // The list as the value of a top-level member of a pretty-printed document, exactly as
+    // writeJsonText lays it out: "[]" when empty, else one element per line block.
+    void appendArrayText(std::string& out) const
+    {
+        if (items_.empty()) {
+            out += "[]";
+            return;
+        }
+        encodeMissing();
+        out += "[\n";
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            if (i != 0) out += ",\n";
+            out += texts_[i];
+        }
+        out += "\n  ]";
+    }
+
+    // What appendArrayText adds, for reserving the buffer once.
+    std::size_t textSize() const
+    {
+        std::size_t size = 8;
+        for (const auto& text : texts_) size += text.size() + 2;
+        return size;
+    }
+
+    // The record's text indented for its place: two levels deep in the document.
+    static std::string elementText(const T& item) { return indentedJsonText(toJson(item), 2); }
+
+private:
+    std::vector<T> items_;
+    // Empty: not encoded since the record last changed. An encoded record is never empty.
+    mutable std::vector<std::string> texts_;
+};
+
+} // namespace oxbeam

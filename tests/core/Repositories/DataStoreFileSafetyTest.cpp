@@ -1,0 +1,184 @@
+#include "PlayedMatches.h"
+#include "StoreTestSupport.h"
+
+#include "Models/JsonText.h"
+
+#include <gtest/gtest.h>
+
+namespace oxbeam {
+namespace {
+
+using namespace storetest;
+
+class DataStoreFileSafetyTest : public StoreTest {
+protected:
+    std::string asideFile(const char* suffix = "") const
+    {
+        return dataFile() + ".unreadable-2024-03-01T10:00:00Z" + suffix;
+    }
+};
+
+TEST_F(DataStoreFileSafetyTest, AnUnreadableFileIsKeptAsideAndTheHistoryOutlivesARestart)
+{
+    auto brokenEvent = toJson(bundle({player(1, "Ann")}, {match(10)}));
+    brokenEvent["matches"][0]["events"] = nlohmann::json::array(
+        {{{"id", id(50).uuidString()}, {"kind", "dartThrown"}, {"roundNumber", 1}, {"summary", "x"},
+          {"timestamp", "2024-01-01T20:00:00Z"}}});
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"not JSON", "{\"players\": [ {\"id\""},
+        {"cut short", encodeBackupBundle(bundle({player(1, "Ann")}, {match(10)})).substr(0, 300)},
+        {"one unknown event kind", writeJsonText(brokenEvent)},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder here;
+        const std::string data = here.file("store.json");
+        TemporaryFolder::write(data, c.bytes);
+        {
+            DesktopDataStore store(DesktopDataStore::Location::folder(here.path()), clock, ids, fileSystem);
+            EXPECT_EQ(store.players().size(), 2u) << "the store starts as with no file";
+            EXPECT_TRUE(store.matches().empty());
+            store.upsertMatch(match(11));
+        }
+        const std::string aside = data + ".unreadable-2024-03-01T10:00:00Z";
+        EXPECT_EQ(TemporaryFolder::read(aside), c.bytes) << "the unreadable file is kept byte for byte";
+
+        DesktopDataStore restarted(DesktopDataStore::Location::folder(here.path()), clock, ids, fileSystem);
+        ASSERT_EQ(restarted.matches().size(), 1u) << "the new history was saved and reads back";
+        EXPECT_EQ(restarted.matches()[0].id, id(11));
+        EXPECT_EQ(TemporaryFolder::read(aside), c.bytes);
+    }
+}
+
+TEST_F(DataStoreFileSafetyTest, AnEarlierUnreadableFileIsNeverReplaced)
+{
+    TemporaryFolder::write(asideFile(), "kept from this morning");
+    TemporaryFolder::write(asideFile("-2"), "kept from an hour ago");
+    TemporaryFolder::write(dataFile(), "garbage");
+
+    open();
+
+    EXPECT_EQ(TemporaryFolder::read(asideFile()), "kept from this morning");
+    EXPECT_EQ(TemporaryFolder::read(asideFile("-2")), "kept from an hour ago");
+    EXPECT_EQ(TemporaryFolder::read(asideFile("-3")), "garbage");
+}
+
+TEST_F(DataStoreFileSafetyTest, AFileThatCannotBeReadIsKeptAsideToo)
+{
+    writeDataFile(bundle({player(1, "Ann")}, {match(10)}));
+    const std::string before = TemporaryFolder::read(dataFile());
+    fileSystem.readsFail = true; // no access, an I/O error: not the same as no file
+
+    const auto store = open();
+
+    EXPECT_EQ(store->players().size(), 2u);
+    EXPECT_EQ(TemporaryFolder::read(asideFile()), before);
+}
+
+TEST_F(DataStoreFileSafetyTest, WhenTheFileCannotBeMovedAsideNothingIsWrittenThisRun)
+{
+    TemporaryFolder::write(dataFile(), "{\"matches\": \"a year of history, damaged\"}");
+    const std::string before = TemporaryFolder::read(dataFile());
+    fileSystem.movesFail = true;
+
+    const auto store = open();
+    EXPECT_EQ(store->players().size(), 2u);
+    store->upsertMatch(match(10));
+    store->saveAll();
+    EXPECT_THROW(store->importBackupData(store->exportBackupData()), DataFileSaveError);
+
+    EXPECT_EQ(fileSystem.writes, 0);
+    EXPECT_EQ(TemporaryFolder::read(dataFile()), before);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
+}
+
+TEST_F(DataStoreFileSafetyTest, LoadAllKeepsAFileThatTurnedUnreadableAside)
+{
+    const auto store = open();
+    store->upsertMatch(match(10));
+    TemporaryFolder::write(dataFile(), "damaged");
+
+    store->loadAll();
+    EXPECT_EQ(store->matches().size(), 1u) << "a failed load changes nothing";
+    EXPECT_EQ(TemporaryFolder::read(asideFile()), "damaged");
+
+    store->saveAll();
+    EXPECT_EQ(readDataFile(), contents(*store, clock.now()));
+}
+
+TEST_F(DataStoreFileSafetyTest, APowerCutBeforeTheRenameLeavesTheOldFileWhole)
+{
+    const auto store = open();
+    store->upsertMatch(match(10));
+    const std::string saved = TemporaryFolder::read(dataFile());
+
+    fileSystem.powerCutBeforeRename = true;
+    EXPECT_THROW(store->upsertMatch(match(11)), PowerCut);
+    EXPECT_EQ(TemporaryFolder::read(dataFile()), saved);
+
+    fileSystem.powerCutBeforeRename = false;
+    const auto restarted = open();
+    ASSERT_EQ(restarted->matches().size(), 1u);
+    EXPECT_EQ(restarted->matches()[0].id, id(10));
+    restarted->upsertMatch(match(11));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"}) << "the stale temporary file is gone";
+}
+
+TEST_F(DataStoreFileSafetyTest, TheFileEqualsAFreshFullEncodingAfterASeriesOfChanges)
+{
+    SeededRandomSource random(7);
+    SequentialUuidGenerator matchIds(1'000'000);
+    const auto players = played::clubPlayers(matchIds, at("2023-01-01T12:00:00Z"));
+    writeDataFile(bundle(players,
+                         {played::finishedMatch(players, 2, at("2024-01-01T19:00:00Z"), random, matchIds),
+                          played::finishedMatch(players, 1, at("2024-01-02T19:00:00Z"), random, matchIds)},
+                         {tournament(20, "Cup \"Ü\" \n2024")}, {group(30, "Mondays")}));
+    const auto store = open();
+    auto live = played::openMatch(players, 0, clock.now(), random, matchIds);
+    auto expectFileIsFreshEncoding = [&](const char* step) {
+        EXPECT_EQ(TemporaryFolder::read(dataFile()), encodeBackupBundle(contents(*store, clock.now()))) << step;
+    };
+
+    store->upsertMatch(live);
+    expectFileIsFreshEncoding("a new match");
+    for (int dart = 0; dart < 12; ++dart) {
+        clock.advance(std::chrono::seconds(3));
+        live = played::openMatch(players, dart + 1, at("2024-03-01T10:00:00Z"), random, matchIds);
+        live.id = store->matches()[0].id;
+        store->upsertMatch(live);
+    }
+    expectFileIsFreshEncoding("darts on the open match");
+    store->deleteMatch(store->matches()[1].id);
+    expectFileIsFreshEncoding("a delete");
+    store->upsertTournament(tournament(21, "League"));
+    store->upsertPlayer(played::clubPlayers(matchIds, clock.now())[0]);
+    expectFileIsFreshEncoding("a tournament and a player");
+    store->setMatches({store->matches().rbegin(), store->matches().rend()});
+    AppSettingsModel settings;
+    settings.languageCode = AppLanguageCode::en;
+    store->setSettings(settings);
+    store->saveAll();
+    expectFileIsFreshEncoding("assigned fields");
+    store->importBackupData(encodeBackupBundle(
+        bundle({}, {played::finishedMatch(players, 1, at("2024-02-01T19:00:00Z"), random, matchIds)})));
+    expectFileIsFreshEncoding("an import");
+    store->upsertMatch(store->matches().back());
+    store->deletePlayer(players[0].id);
+    expectFileIsFreshEncoding("the imported match stored again");
+    EXPECT_EQ(store->exportBackupData(), TemporaryFolder::read(dataFile()));
+}
+
+TEST_F(DataStoreFileSafetyTest, NoTemporaryFileIsLeftAfterASave)
+{
+    const auto store = open();
+    store->upsertMatch(match(10));
+    store->saveAll();
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
+}
+
+} // namespace
+} // namespace oxbeam
