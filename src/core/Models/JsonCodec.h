@@ -177,11 +177,12 @@ struct JsonCodec<std::map<std::int64_t, V>> {
     {
         if (!value.is_object()) throwWrongJsonType("an object", value);
         std::map<std::int64_t, V> entries;
-        for (const auto& [name, item] : value.items()) {
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            const std::string& name = member.key();
             readJsonKey(name, [&] {
                 const auto key = decimalJsonKey(name);
                 if (!key) throw JsonDecodingError(describeJson(name) + " is not a decimal integer key");
-                entries.emplace(*key, JsonCodec<V>::decode(item));
+                entries.emplace(*key, JsonCodec<V>::decode(member.value()));
             });
         }
         return entries;

@@ -7,8 +7,8 @@
 
 namespace oxbeam {
 
-// Text that is not one JSON value (with nothing after it) is unreadable: JsonDecodingError
-// "not valid JSON: ...".
+// Text that is not one JSON value (with nothing after it), or that holds a number beyond the
+// range of a double, is unreadable: JsonDecodingError "not valid JSON ...".
 nlohmann::json parseJsonText(std::string_view text);
 
 // Pretty-printed with two-space indentation, members sorted by name at every level. Never fails:

@@ -212,7 +212,7 @@ TEST(JsonCodecTest, LongValuesAreShortenedInMessages)
 TEST(JsonCodecTest, TextParsingAndWriting)
 {
     EXPECT_EQ(parseJsonText(R"({"b": 1, "a": [true]})"), json::parse(R"({"a": [true], "b": 1})"));
-    for (const char* text : {"", "{", "{\"a\": 1} x", "[1,]", "{'a': 1}", "\xff"}) {
+    for (const char* text : {"", "{", "{\"a\": 1} x", "[1,]", "{'a': 1}", "\xff", "[1e999]", "{\"a\": -4E400}"}) {
         EXPECT_THROW(parseJsonText(text), JsonDecodingError) << text;
     }
     try {
