@@ -79,7 +79,24 @@ struct MacAppUpdater::Download {
     QPointer<QNetworkReply> reply;
     ReplyStallWatch* watch = nullptr;
     DownloadProgressDelegate progress;
+    std::int64_t written = 0;
     QString writeError;
+
+    bool write(const QByteArray& chunk)
+    {
+        if (part.write(chunk) != chunk.size()) {
+            writeError = part.errorString();
+            return false;
+        }
+        written += chunk.size();
+        return true;
+    }
+
+    void reportProgress(QNetworkReply* from) const
+    {
+        const QVariant length = from->header(QNetworkRequest::ContentLengthHeader);
+        progress.didWriteData(written, length.isValid() ? length.toLongLong() : -1);
+    }
 
     ~Download()
     {
@@ -300,16 +317,16 @@ void MacAppUpdater::downloadAndLaunchInstaller()
         if (weak) weak->setDownloadProgress(fraction);
     };
     Download* raw = download.get();
+    // Progress follows the bytes actually written: Qt's own progress signal is throttled and
+    // can stay behind for the rest of a slow download.
     connect(reply, &QNetworkReply::readyRead, this, [raw, reply] {
         if (!raw->writeError.isEmpty()) return;
-        const QByteArray chunk = reply->readAll();
-        if (raw->part.write(chunk) != chunk.size()) {
-            raw->writeError = raw->part.errorString();
+        if (!raw->write(reply->readAll())) {
             reply->abort();
+            return;
         }
+        raw->reportProgress(reply);
     });
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [raw](qint64 received, qint64 total) { raw->progress.didWriteData(received, total); });
     connect(reply, &QNetworkReply::finished, this, &MacAppUpdater::finishDownload);
     download_ = std::move(download);
 }
@@ -321,11 +338,9 @@ void MacAppUpdater::finishDownload()
     reply->disconnect(this);
     reply->deleteLater();
 
-    if (download.writeError.isEmpty()) {
-        const QByteArray rest = reply->readAll();
-        if (download.part.write(rest) != rest.size() || !download.part.flush()) {
-            download.writeError = download.part.errorString();
-        }
+    if (download.writeError.isEmpty() && reply->isOpen() && download.write(reply->readAll())) {
+        download.reportProgress(reply);
+        if (!download.part.flush()) download.writeError = download.part.errorString();
     }
     download.part.close();
 
