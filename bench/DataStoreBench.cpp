@@ -1,0 +1,237 @@
+// The save path of the data store against the plain durable write of the same bytes, for a
+// club's history of finished matches played through the engine.
+//
+// Per store size: one upsertMatch of an open match (what every accepted dart costs), the
+// plain durable write (write, flush to disk, rename), loading the store from its file, and
+// both saves interleaved in one loop with their ratio. Peak memory is the process's
+// high-water mark (getrusage); the matches are generated in a child process so that it
+// counts the store alone.
+
+#include "../tests/core/Repositories/PlayedMatches.h"
+#include "Models/IsoDate.h"
+#include "Repositories/DesktopDataStore.h"
+#include "Repositories/FileSystem.h"
+#include "Repositories/JsonLocalBackupBundle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace oxbeam {
+namespace {
+
+double peakMegabytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+Date benchTime(const char* text)
+{
+    return *isoDateFromString(text);
+}
+
+// Writes the data file of `count` finished matches into `folder`, in a child process.
+void generateDataFile(const std::string& folder, int count)
+{
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        SeededRandomSource random(2024);
+        SequentialUuidGenerator ids(1);
+        LocalBackupBundle bundle;
+        bundle.exportedAt = benchTime("2024-06-01T12:00:00Z");
+        bundle.players = played::clubPlayers(ids, benchTime("2021-01-01T12:00:00Z"));
+        Date start = benchTime("2021-02-01T19:00:00Z");
+        for (int i = 0; i < count; ++i) {
+            start += std::chrono::hours(26);
+            // Best of three legs, most newest first as the store keeps them.
+            bundle.matches.insert(bundle.matches.begin(), played::finishedMatch(bundle.players, 2, start, random, ids));
+        }
+        const std::string text = encodeBackupBundle(bundle);
+        std::printf("%d matches: data file %.1f MB, %.1f KB per match\n", count, text.size() / 1e6,
+                    text.size() / 1e3 / count);
+        std::fflush(stdout);
+        const bool ok = FileSystem::posix().writeFileDurably(folder + "/store.json", text);
+        std::_Exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("generating the data file failed");
+}
+
+// One data folder per size, generated once; one store open at a time.
+class History {
+public:
+    static History& of(int count)
+    {
+        static std::map<int, std::unique_ptr<History>> histories;
+        // Only one store in memory, so the peak belongs to the size being measured.
+        for (auto& [size, other] : histories) {
+            if (size != count) other->store_.reset();
+        }
+        auto& history = histories[count];
+        if (!history) history.reset(new History(count));
+        return *history;
+    }
+
+    ~History()
+    {
+        store_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    const std::string& folder() const { return folder_; }
+    double fileMegabytes() const { return static_cast<double>(std::filesystem::file_size(folder_ + "/store.json")) / 1e6; }
+    // The process's high-water mark just after the store was first loaded.
+    double peakAfterLoadMegabytes() const { return peakAfterLoad_; }
+
+    DesktopDataStore& store()
+    {
+        if (!store_) open();
+        return *store_;
+    }
+    void open()
+    {
+        store_.reset();
+        store_ = std::make_unique<DesktopDataStore>(DesktopDataStore::Location::folder(folder_));
+        if (peakAfterLoad_ == 0) peakAfterLoad_ = peakMegabytes();
+    }
+
+    // Two states of the match on the board, alternated so that every save has a change.
+    const MatchStateSnapshot& openMatch(std::size_t turn) const { return openStates_[turn % 2]; }
+
+private:
+    explicit History(int count)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "oxbeam-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        generateDataFile(folder_, count);
+        for (const int darts : {30, 31}) {
+            SeededRandomSource random(99);
+            SequentialUuidGenerator ids(10'000'000);
+            const auto players = played::clubPlayers(ids, benchTime("2021-01-01T12:00:00Z"));
+            openStates_.push_back(played::openMatch(players, darts, benchTime("2024-06-01T19:00:00Z"), random, ids));
+        }
+    }
+
+    std::string folder_;
+    std::unique_ptr<DesktopDataStore> store_;
+    std::vector<MatchStateSnapshot> openStates_;
+    double peakAfterLoad_ = 0;
+};
+
+void reportMemory(benchmark::State& state, History& history)
+{
+    state.counters["file_MB"] = history.fileMegabytes();
+    state.counters["peak_after_load_MB"] = history.peakAfterLoadMegabytes();
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// What every accepted dart costs: one changed match, the whole file written.
+void upsertOpenMatch(benchmark::State& state, int count)
+{
+    auto& history = History::of(count);
+    auto& store = history.store();
+    std::size_t turn = 0;
+    for (auto _ : state) store.upsertMatch(history.openMatch(turn++));
+    reportMemory(state, history);
+}
+
+// The floor: the same bytes written, flushed and renamed into place.
+void plainDurableWrite(benchmark::State& state, int count)
+{
+    auto& history = History::of(count);
+    const std::string bytes = history.store().exportBackupData();
+    const std::string temporary = history.folder() + "/plain.json.tmp";
+    const std::string target = history.folder() + "/plain.json";
+    for (auto _ : state) {
+        if (!FileSystem::posix().writeFileDurably(temporary, bytes) || !FileSystem::posix().replaceFile(temporary, target)) {
+            state.SkipWithError("plain write failed");
+            break;
+        }
+    }
+    reportMemory(state, history);
+}
+
+// Start-up: read, decode and keep the texts for the next save.
+void loadStore(benchmark::State& state, int count)
+{
+    auto& history = History::of(count);
+    for (auto _ : state) history.open();
+    reportMemory(state, history);
+    state.counters["matches"] = static_cast<double>(history.store().matches().size());
+}
+
+// Both in one loop, so disk and cache conditions are shared: save ÷ plain write.
+void saveVersusPlainWrite(benchmark::State& state, int count)
+{
+    using Clock = std::chrono::steady_clock;
+    auto& history = History::of(count);
+    auto& store = history.store();
+    const std::string temporary = history.folder() + "/plain.json.tmp";
+    const std::string target = history.folder() + "/plain.json";
+    Clock::duration saving{}, writing{};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        store.upsertMatch(history.openMatch(turn++));
+        const auto t1 = Clock::now();
+        state.PauseTiming();
+        const std::string bytes = store.exportBackupData();
+        state.ResumeTiming();
+        const auto t2 = Clock::now();
+        FileSystem::posix().writeFileDurably(temporary, bytes);
+        FileSystem::posix().replaceFile(temporary, target);
+        writing += Clock::now() - t2;
+        saving += t1 - t0;
+    }
+    const auto ms = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(turn);
+    };
+    state.counters["save_ms"] = ms(saving);
+    state.counters["plain_write_ms"] = ms(writing);
+    state.counters["ratio"] = ms(saving) / ms(writing);
+    reportMemory(state, history);
+    std::printf("%d matches: save %.1f ms, plain write %.1f ms, ratio save / plain write %.2f, peak memory %.0f MB "
+                "(after loading %.0f MB)\n",
+                count, ms(saving), ms(writing), ms(saving) / ms(writing), peakMegabytes(),
+                history.peakAfterLoadMegabytes());
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const int count : {100, 1000}) {
+        const std::string suffix = "/" + std::to_string(count);
+        benchmark::RegisterBenchmark(("DataStore/load" + suffix).c_str(), loadStore, count)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("DataStore/upsertOpenMatch" + suffix).c_str(), upsertOpenMatch, count)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("DataStore/plainDurableWrite" + suffix).c_str(), plainDurableWrite, count)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("DataStore/saveVersusPlainWrite" + suffix).c_str(), saveVersusPlainWrite, count)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(20);
+    }
+    return true;
+}();
+
+} // namespace
+} // namespace oxbeam
