@@ -205,7 +205,7 @@ TEST(BotThrowGenerator, TargetByMode)
              return s;
          },
          "T18"},
-        {"cricket 15 open, 25 missing",
+        {"cricket only the bull open, its marks missing",
          [] {
              auto s = match(rulesFor(GameMode::cricket));
              closeAll(bot(s), {20, 19, 18, 17, 16, 15});
