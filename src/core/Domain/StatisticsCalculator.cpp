@@ -1,6 +1,8 @@
 #include "Domain/StatisticsCalculator.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -35,16 +37,6 @@ std::optional<std::int64_t> firstNineDartsOf(const TurnRecord& visit)
 
 PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vector<MatchStateSnapshot>& matches)
 {
-    // Pointers, so the sort moves no snapshots.
-    std::vector<const MatchStateSnapshot*> considered;
-    for (const auto& match : matches) {
-        if (match.status == MatchStatus::finished && match.participants.contains(playerId)) {
-            considered.push_back(&match);
-        }
-    }
-    std::stable_sort(considered.begin(), considered.end(),
-                     [](const MatchStateSnapshot* a, const MatchStateSnapshot* b) { return a->startedAt < b->startedAt; });
-
     std::int64_t matchesWon = 0;
     std::int64_t recordedDarts = 0;
     std::int64_t recordedPoints = 0;
@@ -52,7 +44,8 @@ PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vect
     std::int64_t pointsAllVisits = 0;
     std::int64_t dartCount = 0;
     std::int64_t missCount = 0;
-    std::map<std::int64_t, std::int64_t> sectorHitCounts;
+    // Indexed by sector, 1 to 20 and 25; turned into the map at the end.
+    std::array<std::int64_t, 26> sectorHits{};
     std::int64_t firstNineDarts = 0;
     std::int64_t firstNinePoints = 0;
     std::optional<std::int64_t> bestVisit;
@@ -61,12 +54,19 @@ PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vect
     std::int64_t checkoutAttempts = 0;
     std::int64_t successfulCheckouts = 0;
     std::optional<std::int64_t> highestCheckout;
+    std::int64_t matchesPlayed = 0;
     std::vector<MatchPerformancePoint> history;
-    history.reserve(considered.size());
 
-    for (const MatchStateSnapshot* match : considered) {
-        const MatchParticipantState& player = match->participants.at(playerId);
-        const bool won = wonMatch(*match, playerId);
+    // Every figure but the history is a sum or a maximum over matches, so the matches are
+    // read in stored order (one sequential pass over the store) and only the small history
+    // points are sorted by start afterwards.
+    for (const MatchStateSnapshot& match : matches) {
+        if (match.status != MatchStatus::finished) continue;
+        const auto entry = match.participants.find(playerId);
+        if (entry == match.participants.end()) continue;
+        const MatchParticipantState& player = entry->second;
+        ++matchesPlayed;
+        const bool won = wonMatch(match, playerId);
         if (won) ++matchesWon;
 
         if (player.recordedDartsCount > 0) {
@@ -75,10 +75,10 @@ PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vect
             hasRecordedDarts = true;
         }
 
-        const bool x01 = match->rules.gameMode == GameMode::x01;
+        const bool x01 = match.rules.gameMode == GameMode::x01;
         std::int64_t dartsThisMatch = 0;
         std::int64_t quickScoreFinishes = 0;
-        for (const TurnRecord& visit : match->turns) {
+        for (const TurnRecord& visit : match.turns) {
             if (visit.playerId != playerId) continue;
 
             if (!visit.isBust && !visit.isSkipped) pointsAllVisits += visit.totalPointsScored;
@@ -91,7 +91,7 @@ PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vect
                 if (dart.multiplier == DartMultiplier::miss || !isBoardSector(dart.sector)) {
                     ++missCount;
                 } else {
-                    ++sectorHitCounts[dart.sector];
+                    ++sectorHits[static_cast<std::size_t>(dart.sector)];
                 }
             }
 
@@ -123,15 +123,23 @@ PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vect
                            / static_cast<double>(player.recordedDartsCount) * 3.0;
         }
         history.push_back(MatchPerformancePoint{
-            .id = match->id,
-            .date = match->startedAt,
-            .gameMode = match->rules.gameMode,
+            .id = match.id,
+            .date = match.startedAt,
+            .gameMode = match.rules.gameMode,
             .threeDartAverage = matchAverage,
             .won = won,
         });
     }
 
-    const auto matchesPlayed = static_cast<std::int64_t>(considered.size());
+    std::map<std::int64_t, std::int64_t> sectorHitCounts;
+    for (std::size_t sector = 1; sector < sectorHits.size(); ++sector) {
+        if (sectorHits[sector] > 0) sectorHitCounts.emplace(static_cast<std::int64_t>(sector), sectorHits[sector]);
+    }
+
+    // Oldest first; a stable sort keeps matches with equal start times in the given order.
+    std::stable_sort(history.begin(), history.end(),
+                     [](const MatchPerformancePoint& a, const MatchPerformancePoint& b) { return a.date < b.date; });
+
     const auto ratio = [](std::int64_t part, std::int64_t whole) {
         return static_cast<double>(part) / static_cast<double>(whole);
     };
