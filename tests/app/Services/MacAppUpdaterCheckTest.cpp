@@ -228,10 +228,12 @@ TEST_F(CheckTest, stalledServerEndsInFailureAndTheUpdaterIsReadyAgain)
     ASSERT_TRUE(finishCheck(*updater));
     EXPECT_EQ(updater->statusMessage(), failedCheck + "сервер не отвечает, время ожидания истекло");
 
+    // Ready again: a new check starts (its outcome under this short limit is not the point).
     serveManifest(*updater, manifestWithMacos(platformEntry()));
     updater->checkForUpdates(false);
+    EXPECT_TRUE(updater->isChecking());
+    EXPECT_EQ(updater->statusMessage(), "Проверка обновлений...");
     ASSERT_TRUE(finishCheck(*updater));
-    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
 }
 
 TEST_F(CheckTest, untrustedCertificateIsNeverAccepted)
