@@ -271,5 +271,16 @@ TEST_F(CheckTest, redirectWithinHttpsIsFollowed)
     EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
 }
 
+TEST_F(CheckTest, destroyingTheUpdaterMidCheckIsQuiet)
+{
+    auto updater = makeUpdater();
+    server->respond("/update.json", silence());
+    updater->setManifestUrl(server->url("/update.json"));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server->requestedPaths().isEmpty(); }, waitLimitMs));
+    updater.reset();
+    QTest::qWait(10); // lets a stray callback run, if there were one
+}
+
 } // namespace
 } // namespace oxbeam::testing

@@ -332,5 +332,27 @@ TEST_F(DownloadTest, destroyingTheUpdaterMidDownloadLeavesNoPartialFile)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(DownloadTest, redirectsStayOnHttpsAndTheNameComesFromTheAnnouncedAddress)
+{
+    auto updater = makeUpdater();
+    server->respond("/latest", redirectTo(302, "/files/Oxbeam-1.4.0-build42.dmg"));
+    server->respond("/files/Oxbeam-1.4.0-build42.dmg", answer(200, body));
+    announce(*updater, "/latest");
+    updater->downloadAndLaunchInstaller();
+    ASSERT_TRUE(finishDownload(*updater));
+    EXPECT_EQ(updater->statusMessage(), verified);
+    EXPECT_EQ(storedFiles(), QStringList{"latest"});
+
+    const QByteArray downgrade = server->url("/Oxbeam.dmg").replace("https://", "http://").toUtf8();
+    server->respond("/plain", redirectTo(302, downgrade));
+    opened.clear();
+    announce(*updater, "/plain");
+    updater->downloadAndLaunchInstaller();
+    ASSERT_TRUE(finishDownload(*updater));
+    EXPECT_TRUE(updater->statusMessage().startsWith(downloadFailed)) << updater->statusMessage().toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(storedFiles(), QStringList{"latest"});
+}
+
 } // namespace
 } // namespace oxbeam::testing
