@@ -240,7 +240,7 @@ void MacAppUpdater::finishCheck(QNetworkReply* reply, bool stalled, bool silent)
     if (stalled) {
         say(failedPrefix + stallDescription());
     } else if (answeredWithErrorStatus(reply)) {
-        // Before Qt's own error, which for a 404 would only say "not found".
+        // The status wins over Qt's error text, so a 404 is reported by its number.
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         say(QStringLiteral("Ошибка сервера обновлений: HTTP ") + QString::number(status));
     } else if (reply->error() != QNetworkReply::NoError) {
