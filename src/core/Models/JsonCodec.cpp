@@ -6,13 +6,47 @@
 
 namespace oxbeam {
 
+namespace {
+
+constexpr std::size_t describedLength = 60;
+
+// Nested arrays and objects below `depth` show as [...] and {...}: a value from a file may be
+// nested deeper than a recursive rendering could go.
+void appendShort(std::string& out, const nlohmann::json& value, int depth)
+{
+    if (out.size() > describedLength) return;
+    const auto dump = [](const nlohmann::json& item) {
+        return item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    if (!value.is_structured()) {
+        out += dump(value);
+        return;
+    }
+    const bool isArray = value.is_array();
+    if (!value.empty() && depth == 0) {
+        out += isArray ? "[...]" : "{...}";
+        return;
+    }
+    out += isArray ? '[' : '{';
+    bool first = true;
+    for (auto item = value.begin(); item != value.end() && out.size() <= describedLength; ++item) {
+        if (!first) out += ',';
+        first = false;
+        if (!isArray) out += dump(item.key()) + ':';
+        appendShort(out, item.value(), depth - 1);
+    }
+    out += isArray ? ']' : '}';
+}
+
+} // namespace
+
 std::string describeJson(const nlohmann::json& value)
 {
-    constexpr std::size_t limit = 60;
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > limit) {
+    std::string text;
+    appendShort(text, value, 2);
+    if (text.size() > describedLength) {
         // Cut on a character boundary so the message stays valid UTF-8.
-        std::size_t end = limit;
+        std::size_t end = describedLength;
         while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
         text.resize(end);
         text += "...";

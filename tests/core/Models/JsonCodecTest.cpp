@@ -209,6 +209,20 @@ TEST(JsonCodecTest, LongValuesAreShortenedInMessages)
     EXPECT_EQ(error.substr(error.size() - 3), "...");
 }
 
+TEST(JsonCodecTest, DeeplyNestedValuesAreDescribedShallowly)
+{
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string document = R"({"name": )" + deep + "}";
+    const json parsed = parseJsonText(document);
+    try {
+        (void)JsonObjectReader(parsed).required<std::string>("name");
+        FAIL();
+    } catch (const JsonDecodingError& error) {
+        EXPECT_STREQ(error.what(), "name: expected a text, found [[[...]]]");
+    }
+    EXPECT_EQ(describeJson(json::parse(R"({"a": [1, {"b": 2}], "c": {}})")), R"({"a":[1,{...}],"c":{}})");
+}
+
 TEST(JsonCodecTest, TextParsingAndWriting)
 {
     EXPECT_EQ(parseJsonText(R"({"b": 1, "a": [true]})"), json::parse(R"({"a": [true], "b": 1})"));
