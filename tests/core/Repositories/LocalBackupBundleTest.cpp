@@ -75,5 +75,23 @@ TEST(LocalBackupBundleTest, TrailingTextOrASecondDocumentIsUnreadable)
     EXPECT_NO_THROW(decodeBackupBundle(text + "\n"));
 }
 
+TEST(LocalBackupBundleTest, DeepNestingIsRefusedBeforeItCanExhaustTheStack)
+{
+    // A valid document up to one wrongly shaped player: a million nested arrays.
+    const std::string head = R"({"version": 1, "exportedAt": "2024-01-01T00:00:00Z", "players": [)";
+    const std::size_t depth = 1'000'000;
+    const std::string text = head + std::string(depth, '[') + std::string(depth, ']') + "]}";
+    try {
+        decodeBackupBundle(text);
+        ADD_FAILURE() << "read";
+    } catch (const JsonDecodingError& error) {
+        EXPECT_EQ(error.reason(), "nested more than 64 levels deep");
+    }
+    // Brackets inside texts are no nesting.
+    auto json = toJson(fullBundle());
+    json["tournaments"][0]["name"] = std::string(500, '[') + "\\\"" + std::string(500, '{');
+    EXPECT_EQ(decodeBackupBundle(writeJsonText(json)).tournaments[0].name, json["tournaments"][0]["name"]);
+}
+
 } // namespace
 } // namespace oxbeam
