@@ -156,8 +156,9 @@ MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot s, const Uuid& legWinnerI
     const auto n = static_cast<std::int64_t>(s.orderedPlayerIds.size());
     bool chosen = false;
     for (std::int64_t k = 1; k <= n; ++k) {
-        // A stored starting index may be negative or too large.
-        const auto position = flooredModulo(s.legStartingPlayerIndex + k, n);
+        // A stored starting index may be negative or too large: bring it into the order
+        // before adding, so the sum cannot overflow.
+        const auto position = flooredModulo(flooredModulo(s.legStartingPlayerIndex, n) + k, n);
         const auto& candidate = s.orderedPlayerIds[static_cast<std::size_t>(position)];
         const auto entry = s.participants.find(candidate);
         if (entry == s.participants.end() || entry->second.availability != PlayerAvailabilityStatus::active) continue;

@@ -3,6 +3,8 @@
 
 #include "EngineTestSupport.h"
 
+#include <limits>
+
 namespace oxbeam::enginetest {
 namespace {
 
@@ -384,15 +386,29 @@ TEST(X01, NewLegStartPassesOverPausedPlayers)
     EXPECT_EQ(match.state.scoreAtStartOfVisit, 20);
 }
 
-TEST(X01, StoredNegativeLegStartIndexStillRotates)
+TEST(X01, StoredOutOfRangeLegStartIndexStillRotates)
 {
-    auto rules = x01(X01OutRule::straightOut, X01InRule::straightIn, 20);
-    rules.x01LegsToWin = 5;
-    Match match(rules, 3);
-    match.state.legStartingPlayerIndex = -4;  // -4 + 1 floors to position 0 of 3
-    match.throwDart("S20");
-    EXPECT_TRUE(match.isUp(0));
-    EXPECT_EQ(match.state.legStartingPlayerIndex, 0);
+    constexpr auto high = std::numeric_limits<std::int64_t>::max();
+    constexpr auto low = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t stored;
+        int next;
+    } cases[] = {
+        {-4, 0},    // -4 floors to position 2 of 3, so the start moves on to 0
+        {4, 2},     // 4 is position 1
+        {high, 2},  // 2^63 - 1 is position 1
+        {low, 2},   // -2^63 is position 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto rules = x01(X01OutRule::straightOut, X01InRule::straightIn, 20);
+        rules.x01LegsToWin = 5;
+        Match match(rules, 3);
+        match.state.legStartingPlayerIndex = c.stored;
+        match.throwDart("S20");
+        EXPECT_TRUE(match.isUp(c.next));
+        EXPECT_EQ(match.state.legStartingPlayerIndex, c.next);
+    }
 }
 
 } // namespace
