@@ -71,7 +71,10 @@ DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantSta
     const bool cricketNumber =
         std::find(cricketSectors.begin(), cricketSectors.end(), dart.sector) != cricketSectors.end();
     if (cricketNumber && dart.multiplier != DartMultiplier::miss) {
-        const std::int64_t total = marksOn(p, dart.sector) + markCount(dart.multiplier);
+        // Marks run from 0 to 3; a stored value outside counts as the nearest end, so a dart
+        // scores no more than its own marks beyond the third (and nothing overflows).
+        const std::int64_t old = std::clamp<std::int64_t>(marksOn(p, dart.sector), 0, 3);
+        const std::int64_t total = old + markCount(dart.multiplier);
         p.cricketMarks[dart.sector] = std::min<std::int64_t>(total, 3);
         const std::int64_t excess = total - 3;
         std::vector<Uuid> open;

@@ -2,6 +2,8 @@
 
 #include "EngineTestSupport.h"
 
+#include <limits>
+
 namespace oxbeam::enginetest {
 namespace {
 
@@ -228,6 +230,31 @@ TEST(Cricket, WithdrawnOpponentsAreIgnoredButPausedOnesCount)
         const auto outcome = match.throwDart("D20");
         EXPECT_EQ(match.player(0).score, 20);
         EXPECT_FALSE(outcome.isWin);
+    }
+}
+
+// A stored snapshot may hold marks outside 0 to 3: they count as the nearest end, so a dart
+// scores only its own marks beyond the third.
+TEST(Cricket, StoredMarksOutsideTheRangeCountAsTheNearestEnd)
+{
+    constexpr auto high = std::numeric_limits<std::int64_t>::max();
+    constexpr auto low = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t stored;
+        const char* dart;
+        std::int64_t marks;
+        std::int64_t points;
+    };
+    const Case cases[] = {
+        {5, "S20", 3, 20}, {high, "T20", 3, 60}, {-2, "S20", 1, 0}, {low, "T20", 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " then " + c.dart);
+        Match match(cricket(CricketVariant::standard));
+        match.player(0).cricketMarks[20] = c.stored;
+        match.throwDart(c.dart);
+        EXPECT_EQ(match.player(0).cricketMarks.at(20), c.marks);
+        EXPECT_EQ(match.player(0).score, c.points);
     }
 }
 
