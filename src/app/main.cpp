@@ -1,13 +1,11 @@
+#include "KorvaneMacApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Oxbeam"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velmira — Oxbeam"));
-    window.resize(1240, 800);
-    window.show();
+    oxbeam::KorvaneMacApp entry;
+    if (!entry.start()) return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,378 @@
+#include "ContentView.h"
+
+#include "AppContext.h"
+#include "DesignSystem/AppIcons.h"
+#include "DesignSystem/AppTheme.h"
+#include "DesignSystem/SystemColorScheme.h"
+#include "DesignSystem/TextStyle.h"
+#include "Resources/L10n.h"
+#include "ScreenPlaceholder.h"
+#include "Services/MacAppUpdater.h"
+#include "UpdateBanner.h"
+#include "WindowState.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace oxbeam {
+
+namespace {
+
+constexpr int sidebarMinimumWidth = 190;
+constexpr int sidebarIdealWidth = 220;
+
+QString sectionKey(DesktopSection section)
+{
+    const std::string_view raw = rawValue(section);
+    return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
+}
+
+void replaceChild(QWidget* page, QPointer<QWidget>& slot, QWidget* next)
+{
+    if (slot) {
+        // The old screen may still be handling the click that led here.
+        slot->hide();
+        slot->deleteLater();
+    }
+    slot = next;
+    if (next) page->layout()->addWidget(next);
+}
+
+} // namespace
+
+ContentView::ContentView(AppContext& context, WindowState& state, QWidget* parent)
+    : QWidget(parent), context_(context), state_(state), systemScheme_(new SystemColorScheme(this))
+{
+    setObjectName(QStringLiteral("contentView"));
+    setMinimumSize(960, 660);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    banner_ = new UpdateBanner(context_, this);
+    column->addWidget(banner_);
+
+    mainArea_ = new QStackedWidget(this);
+    column->addWidget(mainArea_, 1);
+
+    sectionsPage_ = new QSplitter(Qt::Horizontal, mainArea_);
+    sectionsPage_->setChildrenCollapsible(false);
+    sectionsPage_->setHandleWidth(0);
+    sidebar_ = new QListWidget(sectionsPage_);
+    sidebar_->setObjectName(QStringLiteral("sidebar"));
+    sidebar_->setMinimumWidth(sidebarMinimumWidth);
+    sidebar_->setIconSize(QSize(18, 18));
+    sidebar_->setFrameShape(QFrame::NoFrame);
+    sidebar_->setFocusPolicy(Qt::StrongFocus);
+    for (const DesktopSectionRow& row : desktopSectionRows) {
+        auto* item = new QListWidgetItem(sidebar_);
+        item->setData(Qt::UserRole, static_cast<int>(row.section));
+    }
+    detail_ = new QStackedWidget(sectionsPage_);
+    for (const DesktopSectionRow& row : desktopSectionRows) {
+        QWidget* screen = makeSectionScreen(row.section);
+        screen->setObjectName(sectionKey(row.section) + QStringLiteral("Screen"));
+        sectionScreens_[row.section] = screen;
+        detail_->addWidget(screen);
+    }
+    sectionsPage_->addWidget(sidebar_);
+    sectionsPage_->addWidget(detail_);
+    sectionsPage_->setStretchFactor(0, 0);
+    sectionsPage_->setStretchFactor(1, 1);
+    sectionsPage_->setSizes({sidebarIdealWidth, 1240 - sidebarIdealWidth});
+
+    livePage_ = new QWidget(mainArea_);
+    livePage_->setLayout(new QVBoxLayout);
+    livePage_->layout()->setContentsMargins(0, 0, 0, 0);
+    resultsPage_ = new QWidget(mainArea_);
+    resultsPage_->setLayout(new QVBoxLayout);
+    resultsPage_->layout()->setContentsMargins(0, 0, 0, 0);
+    mainArea_->addWidget(sectionsPage_);
+    mainArea_->addWidget(livePage_);
+    mainArea_->addWidget(resultsPage_);
+
+    connect(sidebar_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || row >= static_cast<int>(desktopSectionRows.size())) return;
+        state_.setSelectedSection(desktopSectionRows[static_cast<std::size_t>(row)].section);
+    });
+    connect(&state_, &WindowState::selectedSectionChanged, this, &ContentView::showSelectedSection);
+    connect(&state_, &WindowState::showNewGameSetupChanged, this, [this](bool show) {
+        if (show) {
+            openSheet();
+        } else {
+            closeSheet();
+        }
+    });
+    connect(&context_, &AppContext::settingsChanged, this, [this] {
+        relabelSidebar();
+        refreshTheme();
+    });
+    connect(&context_, &AppContext::themeChanged, this, &ContentView::restyleSidebar);
+    connect(systemScheme_, &SystemColorScheme::changed, this, &ContentView::refreshTheme);
+
+    relabelSidebar();
+    refreshTheme();
+    restyleSidebar();
+    showSelectedSection();
+    updateMainArea();
+    if (state_.showNewGameSetup()) openSheet();
+}
+
+ContentView::~ContentView() = default;
+
+// --- Screens. Each is replaced by its own screen as that arrives; until then the
+// placeholder shows the screen's title.
+
+QWidget* ContentView::makeSectionScreen(DesktopSection section)
+{
+    const std::string_view key = desktopSectionRow(section).textKey;
+    return new ScreenPlaceholder(context_, [this, key] { return L10n::text(key, context_.language()); }, detail_);
+}
+
+QWidget* ContentView::makeLiveScreen(const MatchStateSnapshot& match)
+{
+    const GameMode mode = match.rules.gameMode;
+    return new ScreenPlaceholder(context_, [this, mode] { return L10n::gameModeTitle(mode, context_.language()); },
+                                 livePage_);
+}
+
+QWidget* ContentView::makeResultsScreen(const MatchStateSnapshot&)
+{
+    return new ScreenPlaceholder(context_, [this] { return L10n::text("winner", context_.language()); },
+                                 resultsPage_);
+}
+
+QDialog* ContentView::makeNewGameSheet()
+{
+    auto* sheet = new QDialog(window());
+    sheet->setObjectName(QStringLiteral("newGameSheet"));
+    sheet->setWindowTitle(L10n::text("new_game", context_.language()));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(24, 24, 24, 24);
+    auto* title = new QLabel(L10n::text("new_game", context_.language()), sheet);
+    title->setFont(textStyleFont(TextStyle::title2, QFont::Bold));
+    layout->addWidget(title);
+    auto* buttons = new QDialogButtonBox(sheet);
+    buttons->addButton(L10n::text("cancel", context_.language()), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
+    layout->addWidget(buttons);
+    sheet->resize(420, 160);
+    return sheet;
+}
+
+// --- Callbacks.
+
+void ContentView::onNewGame(std::optional<GameMode> mode)
+{
+    setupInitialMode_ = mode;
+    state_.setShowNewGameSetup(true);
+}
+
+void ContentView::onContinueMatch(const MatchStateSnapshot& match)
+{
+    setActiveGameplayMatch(match);
+    updateMainArea();
+}
+
+void ContentView::onOpenTournaments()
+{
+    state_.setSelectedSection(DesktopSection::tournaments);
+}
+
+void ContentView::onOpenSettings()
+{
+    state_.setSelectedSection(DesktopSection::settings);
+}
+
+void ContentView::onStartMatch(const MatchStateSnapshot& match)
+{
+    setActiveGameplayMatch(match);
+    updateMainArea();
+}
+
+void ContentView::onOpenMatch(const MatchStateSnapshot& match)
+{
+    if (match.status == MatchStatus::finished) {
+        setCompletedResultMatch(match);
+    } else {
+        setActiveGameplayMatch(match);
+    }
+    updateMainArea();
+}
+
+void ContentView::onFinishMatch(const MatchStateSnapshot& match)
+{
+    setActiveGameplayMatch(std::nullopt);
+    setCompletedResultMatch(match);
+    updateMainArea();
+}
+
+void ContentView::onExit()
+{
+    setActiveGameplayMatch(std::nullopt);
+    updateMainArea();
+}
+
+void ContentView::onPlayAgain(const MatchStateSnapshot& match)
+{
+    setCompletedResultMatch(std::nullopt);
+    setActiveGameplayMatch(match);
+    updateMainArea();
+}
+
+void ContentView::onReturnHome()
+{
+    setCompletedResultMatch(std::nullopt);
+    state_.setSelectedSection(DesktopSection::home);
+    updateMainArea();
+}
+
+// --- State.
+
+void ContentView::setActiveGameplayMatch(std::optional<MatchStateSnapshot> match)
+{
+    // Every match made live gets a fresh screen; the one on show before goes as on exit.
+    activeGameplayMatch_ = std::move(match);
+    replaceChild(livePage_, liveScreen_, activeGameplayMatch_ ? makeLiveScreen(*activeGameplayMatch_) : nullptr);
+}
+
+void ContentView::setCompletedResultMatch(std::optional<MatchStateSnapshot> match)
+{
+    completedResultMatch_ = std::move(match);
+    replaceChild(resultsPage_, resultsScreen_,
+                 completedResultMatch_ ? makeResultsScreen(*completedResultMatch_) : nullptr);
+}
+
+ContentView::MainArea ContentView::mainArea() const
+{
+    if (activeGameplayMatch_) return MainArea::liveMatch;
+    if (completedResultMatch_) return MainArea::results;
+    return MainArea::sections;
+}
+
+void ContentView::updateMainArea()
+{
+    switch (mainArea()) {
+    case MainArea::liveMatch: mainArea_->setCurrentWidget(livePage_); break;
+    case MainArea::results: mainArea_->setCurrentWidget(resultsPage_); break;
+    case MainArea::sections: mainArea_->setCurrentWidget(sectionsPage_); break;
+    }
+}
+
+QWidget* ContentView::sectionScreen(DesktopSection section) const
+{
+    const auto found = sectionScreens_.find(section);
+    return found != sectionScreens_.end() ? found->second : nullptr;
+}
+
+QWidget* ContentView::currentSectionScreen() const
+{
+    return detail_->currentWidget();
+}
+
+void ContentView::showSelectedSection()
+{
+    const DesktopSection section = state_.selectedSection();
+    for (std::size_t i = 0; i < desktopSectionRows.size(); ++i) {
+        if (desktopSectionRows[i].section != section) continue;
+        const QSignalBlocker blocker(sidebar_);
+        sidebar_->setCurrentRow(static_cast<int>(i));
+    }
+    detail_->setCurrentWidget(sectionScreen(section));
+}
+
+void ContentView::relabelSidebar()
+{
+    for (int i = 0; i < sidebar_->count(); ++i) {
+        const DesktopSectionRow& row = desktopSectionRows[static_cast<std::size_t>(i)];
+        sidebar_->item(i)->setText(L10n::text(row.textKey, context_.language()));
+    }
+}
+
+// Style sheets stay on the sidebar alone: one on a container would pin the palette of
+// everything inside it and the screens would stop following the theme.
+void ContentView::restyleSidebar()
+{
+    const AppPalette& palette = context_.palette();
+    for (int i = 0; i < sidebar_->count(); ++i) {
+        const DesktopSectionRow& row = desktopSectionRows[static_cast<std::size_t>(i)];
+        sidebar_->item(i)->setIcon(AppIcons::icon(row.iconName, palette.accent));
+    }
+    QColor selected = palette.accent;
+    selected.setAlphaF(0.22f);
+    sidebar_->setStyleSheet(
+        QStringLiteral("QListWidget#sidebar { background-color: %1; border: none; padding: 10px 8px;"
+                       " border-right: 1px solid %4; outline: 0; color: %2; font-size: 13px; }"
+                       "QListWidget#sidebar::item { padding: 7px 8px; border-radius: 6px; color: %2; }"
+                       "QListWidget#sidebar::item:selected { background-color: %3; color: %2; }"
+                       "QListWidget#sidebar::item:hover:!selected { background-color: %4; }")
+            .arg(palette.elevatedCard.name(), palette.primaryText.name(), selected.name(QColor::HexArgb),
+                 palette.border.name(QColor::HexArgb)));
+}
+
+void ContentView::refreshTheme()
+{
+    const AppTheme theme = AppTheme::resolve(context_.settings().themePreference, systemScheme_->current());
+    // Windows first, so screens restyling on the change already see the new window palette.
+    applyTheme(window(), theme);
+    if (sheet_) applyTheme(sheet_, theme);
+    context_.setTheme(theme);
+}
+
+// --- The new-game sheet.
+
+void ContentView::openSheet()
+{
+    if (sheet_) return;
+    QDialog* sheet = makeNewGameSheet();
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    applyTheme(sheet, context_.theme());
+    sheet_ = sheet;
+    connect(sheet, &QDialog::finished, this, [this, sheet] {
+        // Forget the closing sheet at once, so the next request opens a new one.
+        if (sheet_ == sheet) sheet_ = nullptr;
+        state_.setShowNewGameSetup(false);
+    });
+    sheet->open();
+}
+
+void ContentView::closeSheet()
+{
+    if (!sheet_) return;
+    QDialog* sheet = sheet_;
+    sheet_ = nullptr;
+    if (sheet->isVisible()) sheet->reject();
+}
+
+// --- Launch.
+
+void ContentView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window is known only now; its colours follow the theme from the first frame.
+    applyTheme(window(), context_.theme());
+    if (!launched_) {
+        launched_ = true;
+        QTimer::singleShot(0, this, &ContentView::runLaunchTask);
+    }
+}
+
+void ContentView::runLaunchTask()
+{
+    launchTaskRan_ = true;
+    MacAppUpdater& updater = context_.updater();
+    if (updater.autoCheckOnLaunch()) updater.checkForUpdates(true);
+}
+
+} // namespace oxbeam

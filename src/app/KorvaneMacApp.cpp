@@ -1,0 +1,130 @@
+#include "KorvaneMacApp.h"
+
+#include "AppContext.h"
+#include "AppInstanceLock.h"
+#include "ContentView.h"
+#include "Repositories/DataFolder.h"
+#include "Services/DesktopFileOpener.h"
+#include "WindowState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+namespace oxbeam {
+
+namespace {
+
+QString userDataFolder()
+{
+    const auto folder = DataFolder::locate();
+    return folder ? QString::fromStdString(*folder) : QString();
+}
+
+} // namespace
+
+KorvaneMacApp::KorvaneMacApp(KorvaneMacAppOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options))
+{
+}
+
+KorvaneMacApp::~KorvaneMacApp()
+{
+    // The window and its screens go before the objects they were handed.
+    window_.reset();
+}
+
+QString KorvaneMacApp::alreadyRunningMessage()
+{
+    return QStringLiteral("Oxbeam уже запущен.\nOxbeam is already running.");
+}
+
+bool KorvaneMacApp::start()
+{
+    if (window_) return true;
+    QCoreApplication::setApplicationName(QStringLiteral("Oxbeam"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmira"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    dataFolder_ = options_.dataFolder ? *options_.dataFolder : userDataFolder();
+    if (!dataFolder_.isEmpty()) {
+        QDir().mkpath(dataFolder_);
+        lock_ = std::make_unique<AppInstanceLock>(dataFolder_);
+        if (lock_->acquire() == AppInstanceLock::Outcome::heldByAnotherCopy) {
+            lock_.reset();
+            if (options_.showAlreadyRunning) {
+                options_.showAlreadyRunning(alreadyRunningMessage());
+            } else {
+                QMessageBox::information(nullptr, QStringLiteral("Oxbeam"), alreadyRunningMessage());
+            }
+            return false;
+        }
+    }
+
+    MacAppUpdater::FileOpener opener = options_.openFile ? options_.openFile : MacAppUpdater::FileOpener(openWithDesktop);
+    updater_ = std::make_unique<MacAppUpdater>(std::move(opener), options_.updater);
+    state_ = std::make_unique<WindowState>();
+    context_ = std::make_unique<AppContext>(*updater_);
+    buildWindow();
+    window_->show();
+    return true;
+}
+
+void KorvaneMacApp::buildWindow()
+{
+    window_ = std::make_unique<QMainWindow>();
+    window_->setObjectName(QStringLiteral("mainWindow"));
+    window_->setWindowTitle(windowTitle());
+    contentView_ = new ContentView(*context_, *state_, window_.get());
+    window_->setCentralWidget(contentView_);
+    buildMenus();
+    window_->resize(defaultWidth, defaultHeight);
+}
+
+void KorvaneMacApp::buildMenus()
+{
+    QMenuBar* bar = window_->menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    newGame_ = file->addAction(QStringLiteral("Новая игра"));
+    newGame_->setShortcut(QKeySequence::New);
+    connect(newGame_, &QAction::triggered, this, [this] { state_->setShowNewGameSetup(true); });
+    file->addSeparator();
+    quit_ = file->addAction(QStringLiteral("&Quit"));
+    quit_->setShortcut(QKeySequence::Quit);
+    quit_->setMenuRole(QAction::QuitRole);
+    connect(quit_, &QAction::triggered, window_.get(), &QWidget::close);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    about_ = help->addAction(QStringLiteral("&About Oxbeam"));
+    about_->setMenuRole(QAction::AboutRole);
+    connect(about_, &QAction::triggered, this, &KorvaneMacApp::showAbout);
+    checkForUpdates_ = help->addAction(QStringLiteral("Проверить обновления..."));
+    connect(checkForUpdates_, &QAction::triggered, this, [this] {
+        state_->setSelectedSection(DesktopSection::settings);
+        updater_->checkForUpdates(false);
+    });
+}
+
+void KorvaneMacApp::showAbout()
+{
+    auto* box = new QMessageBox(window_.get());
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QStringLiteral("About Oxbeam"));
+    box->setIcon(QMessageBox::Information);
+    box->setText(QStringLiteral("Oxbeam"));
+    box->setInformativeText(QStringLiteral("Version %1 (%2)")
+                                .arg(updater_->currentVersion())
+                                .arg(updater_->currentBuildNumber()));
+    box->setStandardButtons(QMessageBox::Ok);
+    box->open();
+}
+
+} // namespace oxbeam

@@ -1,0 +1,102 @@
+#include "UpdateBanner.h"
+
+#include "AppContext.h"
+#include "DesignSystem/AppIcons.h"
+#include "DesignSystem/TextStyle.h"
+#include "Services/MacAppUpdater.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace oxbeam {
+
+namespace {
+constexpr int progressSteps = 1000;
+}
+
+UpdateBanner::UpdateBanner(AppContext& context, QWidget* parent) : QWidget(parent), context_(context)
+{
+    setObjectName(QStringLiteral("updateBanner"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 10, 16, 10);
+    row->setSpacing(8);
+
+    icon_ = new QLabel(this);
+    text_ = new QLabel(this);
+    text_->setFont(textStyleFont(TextStyle::body, QFont::DemiBold));
+    button_ = new QPushButton(QStringLiteral("Скачать и установить"), this);
+    button_->setCursor(Qt::PointingHandCursor);
+    progress_ = new QProgressBar(this);
+    progress_->setFixedWidth(140);
+    progress_->setRange(0, progressSteps);
+    progress_->setTextVisible(false);
+
+    row->addWidget(icon_, 0, Qt::AlignVCenter);
+    row->addWidget(text_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(progress_, 0, Qt::AlignVCenter);
+    row->addWidget(button_, 0, Qt::AlignVCenter);
+
+    MacAppUpdater& updater = context_.updater();
+    connect(button_, &QPushButton::clicked, &updater, &MacAppUpdater::downloadAndLaunchInstaller);
+    connect(&updater, &MacAppUpdater::availableUpdateChanged, this, &UpdateBanner::refresh);
+    connect(&updater, &MacAppUpdater::isDownloadingChanged, this, &UpdateBanner::refresh);
+    connect(&updater, &MacAppUpdater::downloadProgressChanged, this, &UpdateBanner::refresh);
+    connect(&context_, &AppContext::themeChanged, this, &UpdateBanner::restyle);
+    restyle();
+    refresh();
+}
+
+QString UpdateBanner::announcement(const MacPlatformUpdateInfo& info)
+{
+    return QStringLiteral("Доступно обновление v") + info.version + QStringLiteral(" (build ")
+           + QString::number(info.buildNumber) + QStringLiteral(")");
+}
+
+void UpdateBanner::refresh()
+{
+    const MacAppUpdater& updater = context_.updater();
+    const auto& info = updater.availableUpdate();
+    if (info) {
+        text_->setText(announcement(*info));
+        const bool downloading = updater.isDownloading();
+        button_->setVisible(!downloading);
+        progress_->setVisible(downloading);
+        const double fraction = std::clamp(updater.downloadProgress(), 0.0, 1.0);
+        progress_->setValue(static_cast<int>(std::lround(fraction * progressSteps)));
+    }
+    setVisible(info.has_value());
+}
+
+void UpdateBanner::restyle()
+{
+    const AppPalette& palette = context_.palette();
+    icon_->setPixmap(AppIcons::pixmap("arrow.down.circle.fill", palette.accent, 18, devicePixelRatioF()));
+    text_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.primaryText.name()));
+    // The prominent bordered look: filled with the accent, white label, rounded.
+    button_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
+                                          " border-radius: 6px; padding: 5px 12px; font-weight: 600; }"
+                                          "QPushButton:hover { background-color: %2; }"
+                                          "QPushButton:pressed { background-color: %3; }")
+                               .arg(palette.accent.name(), palette.accent.lighter(110).name(),
+                                    palette.accent.darker(115).name()));
+    progress_->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border: none; border-radius: 3px;"
+                                            " max-height: 6px; }"
+                                            "QProgressBar::chunk { background-color: %2; border-radius: 3px; }")
+                                 .arg(palette.border.name(QColor::HexArgb), palette.accent.name()));
+    update();
+}
+
+void UpdateBanner::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), context_.palette().elevatedCard);
+}
+
+} // namespace oxbeam
