@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Models/JsonCodec.h"
+#include "Models/Uuid.h"
 #include "Repositories/IndentedJsonText.h"
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,10 +21,19 @@ class EncodedRecordList {
 public:
     const std::vector<T>& items() const { return items_; }
 
+    // Records equal to one already held (found by id) keep its text.
     void assign(std::vector<T> items)
     {
+        std::unordered_map<Uuid, std::size_t> held;
+        held.reserve(items_.size());
+        for (std::size_t i = 0; i < items_.size(); ++i) held.emplace(items_[i].id, i);
+        std::vector<std::string> texts(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto found = held.find(items[i].id);
+            if (found != held.end() && items_[found->second] == items[i]) texts[i] = texts_[found->second];
+        }
         items_ = std::move(items);
-        texts_.assign(items_.size(), std::string());
+        texts_ = std::move(texts);
     }
     void replace(std::size_t index, T item)
     {

@@ -163,6 +163,11 @@ TEST_F(DataStoreFileSafetyTest, TheFileEqualsAFreshFullEncodingAfterASeriesOfCha
     store->setSettings(settings);
     store->saveAll();
     expectFileIsFreshEncoding("assigned fields");
+    auto edited = store->matches();
+    edited[1].events.pop_back();
+    store->setMatches(edited);
+    store->saveAll();
+    expectFileIsFreshEncoding("an assigned list with one record changed");
     store->importBackupData(encodeBackupBundle(
         bundle({}, {played::finishedMatch(players, 1, at("2024-02-01T19:00:00Z"), random, matchIds)})));
     expectFileIsFreshEncoding("an import");
