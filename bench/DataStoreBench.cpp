@@ -38,6 +38,17 @@ double peakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// What the process holds right now, from /proc.
+double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 Date benchTime(const char* text)
 {
     return *isoDateFromString(text);
@@ -140,6 +151,7 @@ void reportMemory(benchmark::State& state, History& history)
     state.counters["file_MB"] = history.fileMegabytes();
     state.counters["peak_after_load_MB"] = history.peakAfterLoadMegabytes();
     state.counters["peak_MB"] = peakMegabytes();
+    state.counters["resident_MB"] = residentMegabytes();
 }
 
 // What every accepted dart costs: one changed match, the whole file written.
@@ -208,9 +220,9 @@ void saveVersusPlainWrite(benchmark::State& state, int count)
     state.counters["ratio"] = ms(saving) / ms(writing);
     reportMemory(state, history);
     std::printf("%d matches: save %.1f ms, plain write %.1f ms, ratio save / plain write %.2f, peak memory %.0f MB "
-                "(after loading %.0f MB)\n",
+                "(after loading %.0f MB), resident now %.0f MB\n",
                 count, ms(saving), ms(writing), ms(saving) / ms(writing), peakMegabytes(),
-                history.peakAfterLoadMegabytes());
+                history.peakAfterLoadMegabytes(), residentMegabytes());
 }
 
 [[maybe_unused]] const bool registered = [] {
