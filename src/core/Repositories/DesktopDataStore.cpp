@@ -89,7 +89,7 @@ DesktopDataStore::DesktopDataStore(Location location, const Clock& clock, UuidGe
     case Location::Kind::userDataFolder: folder = DataFolder::locate(DataFolder::processEnvironment(), fileSystem_); break;
     case Location::Kind::folder: folder = location.path_; break;
     }
-    if (folder) {
+    if (folder && !folder->empty()) {
         // A failure shows up later as failed (silent) saves; the location is kept regardless.
         fileSystem_.createDirectories(*folder, 0700);
         storeFile_ = *folder + "/" + dataFileName;
