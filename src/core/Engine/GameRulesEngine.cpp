@@ -3,6 +3,7 @@
 #include "Engine/GameRulesEngineInternal.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -194,7 +195,7 @@ MatchStateSnapshot advanceToNextPlayer(const MatchStateSnapshot& snapshot, Date 
         const auto entry = s.participants.find(candidate);
         if (entry == s.participants.end() || entry->second.availability != PlayerAvailabilityStatus::active) continue;
         // Passing the end of the order starts a new round; coming back to oneself does too.
-        if (u >= 0 && u + k >= n) s.currentRound += 1;
+        if (u >= 0 && u + k >= n) add(s.currentRound, 1);
         s.currentPlayerId = candidate;
         s.scoreAtStartOfVisit = entry->second.score;
         s.openedDoubleInAtStartOfVisit = entry->second.x01HasOpenedDoubleIn;
@@ -255,6 +256,24 @@ std::int64_t shanghaiTarget(std::int64_t round)
     return std::clamp<std::int64_t>(round, 1, 20);
 }
 
+std::int64_t plus(std::int64_t a, std::int64_t b)
+{
+    constexpr auto high = std::numeric_limits<std::int64_t>::max();
+    constexpr auto low = std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > high - b) return high;
+    if (b < 0 && a < low - b) return low;
+    return a + b;
+}
+
+std::int64_t minus(std::int64_t a, std::int64_t b)
+{
+    constexpr auto high = std::numeric_limits<std::int64_t>::max();
+    constexpr auto low = std::numeric_limits<std::int64_t>::min();
+    if (b < 0 && a > high + b) return high;
+    if (b > 0 && a < low + b) return low;
+    return a - b;
+}
+
 std::int64_t flooredModulo(std::int64_t a, std::int64_t n)
 {
     const auto r = a % n;
@@ -296,7 +315,7 @@ void appendDartVisitRecord(MatchStateSnapshot& snapshot, const Uuid& playerId, c
         .id = snapshot.currentTurnId,
         .playerId = playerId,
         .roundNumber = snapshot.currentRound,
-        .turnIndex = snapshot.totalCompletedTurns + 1,
+        .turnIndex = plus(snapshot.totalCompletedTurns, 1),
         .inputMethod = ScoringInputMethod::dartByDart,
         .darts = snapshot.currentVisitDarts,
         .quickScoreEntry = std::nullopt,
@@ -308,7 +327,7 @@ void appendDartVisitRecord(MatchStateSnapshot& snapshot, const Uuid& playerId, c
         .isWinningTurn = figures.isWinningTurn,
         .timestamp = timestamp,
     });
-    snapshot.totalCompletedTurns += 1;
+    add(snapshot.totalCompletedTurns, 1);
 }
 
 DartApplicationOutcome openVisitOutcome(MatchStateSnapshot snapshot, const MatchParticipantState& player,

@@ -64,7 +64,7 @@ bool hasWon(const MatchStateSnapshot& s, const MatchParticipantState& p, const s
 DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantState p, MatchStateSnapshot s,
                                         Date timestamp, UuidGenerator& ids)
 {
-    p.recordedDartsCount += 1;
+    add(p.recordedDartsCount, 1);
     s.currentVisitDarts.push_back(dart);
 
     const auto opponents = opponentsOf(s, p.id);
@@ -85,12 +85,12 @@ DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantSta
             const std::int64_t points = dart.sector * excess;
             switch (s.rules.cricketVariant) {
             case CricketVariant::standard:
-                p.score += points;
-                p.recordedPointsFromDarts += points;
+                add(p.score, points);
+                add(p.recordedPointsFromDarts, points);
                 break;
             case CricketVariant::noScore: break;
             case CricketVariant::cutThroat:
-                for (const auto& id : open) s.participants.at(id).score += points;
+                for (const auto& id : open) add(s.participants.at(id).score, points);
                 break;
             }
         }
@@ -98,10 +98,10 @@ DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantSta
     store(s, p);
 
     const std::int64_t visitStart = s.scoreAtStartOfVisit;
-    const std::int64_t visitPoints = std::max<std::int64_t>(0, p.score - visitStart);
+    const std::int64_t visitPoints = std::max<std::int64_t>(0, minus(p.score, visitStart));
 
     if (hasWon(s, p, opponents)) {
-        p.turnsCompleted += 1;
+        add(p.turnsCompleted, 1);
         p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
         store(s, p);
         appendDartVisitRecord(s, p.id, {visitPoints, visitStart, p.score, false, true}, timestamp);
@@ -114,7 +114,7 @@ DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantSta
         return openVisitOutcome(std::move(s), p, p.displayName + ": " + dart.displayLabel(), timestamp, ids);
     }
 
-    p.turnsCompleted += 1;
+    add(p.turnsCompleted, 1);
     p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
     store(s, p);
     appendDartVisitRecord(s, p.id, {visitPoints, visitStart, p.score, false, false}, timestamp);

@@ -20,7 +20,7 @@ bool isSurvivor(const MatchParticipantState& participant)
 
 void loseLives(MatchParticipantState& participant, std::int64_t damage)
 {
-    const std::int64_t left = participant.killerLives - damage;
+    const std::int64_t left = minus(participant.killerLives, damage);
     participant.killerLives = std::max<std::int64_t>(0, left);
     participant.score = participant.killerLives;
     if (left <= 0) participant.availability = PlayerAvailabilityStatus::eliminated;
@@ -57,7 +57,7 @@ DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantStat
                                        Date timestamp, UuidGenerator& ids)
 {
     const auto& rules = s.rules;
-    p.recordedDartsCount += 1;
+    add(p.recordedDartsCount, 1);
     s.currentVisitDarts.push_back(dart);
 
     if (dart.multiplier != DartMultiplier::miss) {
@@ -92,7 +92,7 @@ DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantStat
     const auto left = survivors(s);
     if (left.size() == 1) {
         const std::string winnerName = s.participants.at(left.front()).displayName;
-        p.turnsCompleted += 1;
+        add(p.turnsCompleted, 1);
         p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
         store(s, p);
         appendDartVisitRecord(s, p.id, {0, visitStart, p.killerLives, false, true}, timestamp);
@@ -107,7 +107,7 @@ DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantStat
         return openVisitOutcome(std::move(s), p, p.displayName + ": " + dart.displayLabel(), timestamp, ids);
     }
 
-    p.turnsCompleted += 1;
+    add(p.turnsCompleted, 1);
     p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
     store(s, p);
     appendDartVisitRecord(s, p.id, {0, visitStart, p.killerLives, false, false}, timestamp);

@@ -21,7 +21,7 @@ void appendQuickScoreRecord(MatchStateSnapshot& s, const Uuid& playerId, std::in
         .id = s.currentTurnId,
         .playerId = playerId,
         .roundNumber = s.currentRound,
-        .turnIndex = s.totalCompletedTurns + 1,
+        .turnIndex = plus(s.totalCompletedTurns, 1),
         .inputMethod = ScoringInputMethod::quickScore,
         .darts = {},
         .quickScoreEntry = QuickScoreEntryRecord{.totalScore = total, .dartsUsed = dartsUsed},
@@ -33,7 +33,7 @@ void appendQuickScoreRecord(MatchStateSnapshot& s, const Uuid& playerId, std::in
         .isWinningTurn = figures.isWinningTurn,
         .timestamp = timestamp,
     });
-    s.totalCompletedTurns += 1;
+    add(s.totalCompletedTurns, 1);
 }
 
 } // namespace
@@ -81,7 +81,7 @@ DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::in
         if (rules.x01InRule == X01InRule::doubleIn && !p.x01HasOpenedDoubleIn) {
             throw EngineValidationError::quickScoreRequiresDetailedDoubleIn();
         }
-        const std::int64_t remaining = before - total;
+        const std::int64_t remaining = minus(before, total);
         const bool doubleFinish = rules.x01OutRule != X01OutRule::straightOut;
         // Under double and master out the last dart decides a finish, so it must be entered dart by dart.
         if (remaining == 0 && doubleFinish) throw EngineValidationError::quickScoreRequiresDetailedCheckout();
@@ -91,24 +91,24 @@ DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::in
         const bool bust = remaining < 0 || (remaining == 1 && doubleFinish);
         const bool legWon = !bust && remaining == 0;
         std::int64_t points = 0;
-        p.turnsCompleted += 1;
+        add(p.turnsCompleted, 1);
         if (bust) {
             p.lastVisitSummary = "Bust";
-            p.bustsCount += 1;
+            add(p.bustsCount, 1);
         } else {
             p.score = remaining;
             p.lastVisitSummary = std::to_string(total);
             p.bestVisitScore = std::max(p.bestVisitScore, total);
-            if (total == 180) p.recorded180s += 1;
+            if (total == 180) add(p.recorded180s, 1);
             points = total;
         }
         if (dartsUsed) {
-            p.recordedDartsCount += *dartsUsed;
-            p.recordedPointsFromDarts += points;
+            add(p.recordedDartsCount, *dartsUsed);
+            add(p.recordedPointsFromDarts, points);
         }
         if (legWon) {
             p.highestCheckout = std::max(p.highestCheckout.value_or(0), before);
-            p.successfulCheckouts += 1;
+            add(p.successfulCheckouts, 1);
         }
         store(s, p);
         appendQuickScoreRecord(s, p.id, total, dartsUsed, {points, before, p.score, bust, legWon}, timestamp);
@@ -130,14 +130,14 @@ DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::in
     // a quick score cannot make a shanghai.
     MatchStateSnapshot s = to;
     s.lastUpdatedAt = timestamp;
-    p.score = before + total;
-    p.turnsCompleted += 1;
+    p.score = plus(before, total);
+    add(p.turnsCompleted, 1);
     p.lastVisitSummary = std::to_string(total);
     p.bestVisitScore = std::max(p.bestVisitScore, total);
-    if (total == 180) p.recorded180s += 1;
+    if (total == 180) add(p.recorded180s, 1);
     if (dartsUsed) {
-        p.recordedDartsCount += *dartsUsed;
-        p.recordedPointsFromDarts += total;
+        add(p.recordedDartsCount, *dartsUsed);
+        add(p.recordedPointsFromDarts, total);
     }
     store(s, p);
     appendQuickScoreRecord(s, p.id, total, dartsUsed, {total, before, p.score, false, false}, timestamp);
@@ -162,21 +162,21 @@ DartApplicationOutcome completeCurrentVisitManually(const MatchStateSnapshot& to
 
     std::int64_t points = 0;
     switch (mode) {
-    case GameMode::x01: points = std::max<std::int64_t>(0, s.scoreAtStartOfVisit - p.score); break;
+    case GameMode::x01: points = std::max<std::int64_t>(0, minus(s.scoreAtStartOfVisit, p.score)); break;
     case GameMode::cricket:
     case GameMode::countUp:
-    case GameMode::shanghai: points = std::max<std::int64_t>(0, p.score - s.scoreAtStartOfVisit); break;
+    case GameMode::shanghai: points = std::max<std::int64_t>(0, minus(p.score, s.scoreAtStartOfVisit)); break;
     case GameMode::killer:
     case GameMode::aroundTheClock:
-        for (const auto& dart : s.currentVisitDarts) points += dart.points();
+        for (const auto& dart : s.currentVisitDarts) add(points, dart.points());
         break;
     }
 
-    p.turnsCompleted += 1;
+    add(p.turnsCompleted, 1);
     p.lastVisitSummary = s.currentVisitDarts.empty() ? std::string("0") : joinedLabels(s.currentVisitDarts);
     if (mode == GameMode::x01 || mode == GameMode::countUp || mode == GameMode::shanghai) {
         p.bestVisitScore = std::max(p.bestVisitScore, points);
-        if (points == 180) p.recorded180s += 1;
+        if (points == 180) add(p.recorded180s, 1);
     }
     store(s, p);
     appendDartVisitRecord(s, p.id, {points, s.scoreAtStartOfVisit, p.score, false, false}, timestamp);

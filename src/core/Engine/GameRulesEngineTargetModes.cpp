@@ -55,22 +55,12 @@ std::vector<Uuid> contenders(const MatchStateSnapshot& s)
     return result;
 }
 
-// Stored values may be anything; the sum must not overflow.
-std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
-{
-    constexpr auto high = std::numeric_limits<std::int64_t>::max();
-    constexpr auto low = std::numeric_limits<std::int64_t>::min();
-    if (b > 0 && a > high - b) return high;
-    if (b < 0 && a < low - b) return low;
-    return a + b;
-}
-
 } // namespace
 
 DartApplicationOutcome applyAroundTheClockDart(const DartHit& dart, MatchParticipantState p, MatchStateSnapshot s,
                                                Date timestamp, UuidGenerator& ids)
 {
-    p.recordedDartsCount += 1;
+    add(p.recordedDartsCount, 1);
     s.currentVisitDarts.push_back(dart);
 
     const auto sequence = aroundTheClockSequence(s.rules.aroundTheClockIncludeBull);
@@ -91,10 +81,10 @@ DartApplicationOutcome applyAroundTheClockDart(const DartHit& dart, MatchPartici
 
     const std::int64_t visitStart = s.scoreAtStartOfVisit;
     if (p.aroundTheClockCompleted) {
-        p.turnsCompleted += 1;
+        add(p.turnsCompleted, 1);
         p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
         store(s, p);
-        appendDartVisitRecord(s, p.id, {p.score - visitStart, visitStart, p.score, false, true}, timestamp);
+        appendDartVisitRecord(s, p.id, {minus(p.score, visitStart), visitStart, p.score, false, true}, timestamp);
         std::string summary = p.displayName + " completed Around the Clock!";
         appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
         return closedVisitOutcome(resolveX01LegWin(std::move(s), p.id, timestamp, ids), std::move(summary), false);
@@ -104,10 +94,10 @@ DartApplicationOutcome applyAroundTheClockDart(const DartHit& dart, MatchPartici
         return openVisitOutcome(std::move(s), p, p.displayName + ": " + dart.displayLabel(), timestamp, ids);
     }
 
-    p.turnsCompleted += 1;
+    add(p.turnsCompleted, 1);
     p.lastVisitSummary = "Target " + targetText(p.aroundTheClockTarget);
     store(s, p);
-    appendDartVisitRecord(s, p.id, {p.score - visitStart, visitStart, p.score, false, false}, timestamp);
+    appendDartVisitRecord(s, p.id, {minus(p.score, visitStart), visitStart, p.score, false, false}, timestamp);
     std::string summary = p.displayName + " next target: " + std::to_string(p.aroundTheClockTarget);
     appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
     return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), false);
@@ -116,9 +106,9 @@ DartApplicationOutcome applyAroundTheClockDart(const DartHit& dart, MatchPartici
 DartApplicationOutcome applyCountUpDart(const DartHit& dart, MatchParticipantState p, MatchStateSnapshot s,
                                         Date timestamp, UuidGenerator& ids)
 {
-    p.recordedDartsCount += 1;
-    p.recordedPointsFromDarts += dart.points();
-    p.score += dart.points();
+    add(p.recordedDartsCount, 1);
+    add(p.recordedPointsFromDarts, dart.points());
+    add(p.score, dart.points());
     s.currentVisitDarts.push_back(dart);
     store(s, p);
 
@@ -130,10 +120,10 @@ DartApplicationOutcome applyCountUpDart(const DartHit& dart, MatchParticipantSta
     }
 
     const std::int64_t visitStart = s.scoreAtStartOfVisit;
-    const std::int64_t visit = p.score - visitStart;
-    p.turnsCompleted += 1;
+    const std::int64_t visit = minus(p.score, visitStart);
+    add(p.turnsCompleted, 1);
     p.bestVisitScore = std::max(p.bestVisitScore, visit);
-    if (visit == 180) p.recorded180s += 1;
+    if (visit == 180) add(p.recorded180s, 1);
     p.lastVisitSummary = std::to_string(visit);
     store(s, p);
     appendDartVisitRecord(s, p.id, {visit, visitStart, p.score, false, false}, timestamp);
@@ -149,9 +139,9 @@ DartApplicationOutcome applyShanghaiDart(const DartHit& dart, MatchParticipantSt
 {
     const std::int64_t target = shanghaiTarget(s.currentRound);
     const std::int64_t points = dart.sector == target ? dart.points() : 0;
-    p.recordedDartsCount += 1;
-    p.recordedPointsFromDarts += points;
-    p.score += points;
+    add(p.recordedDartsCount, 1);
+    add(p.recordedPointsFromDarts, points);
+    add(p.score, points);
     s.currentVisitDarts.push_back(dart);
     store(s, p);
 
@@ -162,8 +152,8 @@ DartApplicationOutcome applyShanghaiDart(const DartHit& dart, MatchParticipantSt
                                [&](const DartHit& d) { return d.sector == target && d.multiplier == ring; });
         };
         if (hitRing(DartMultiplier::single) && hitRing(DartMultiplier::double_) && hitRing(DartMultiplier::triple)) {
-            const std::int64_t visit = p.score - visitStart;
-            p.turnsCompleted += 1;
+            const std::int64_t visit = minus(p.score, visitStart);
+            add(p.turnsCompleted, 1);
             p.bestVisitScore = std::max(p.bestVisitScore, visit);
             p.lastVisitSummary = "SHANGHAI!";
             store(s, p);
@@ -179,8 +169,8 @@ DartApplicationOutcome applyShanghaiDart(const DartHit& dart, MatchParticipantSt
         return openVisitOutcome(std::move(s), p, p.displayName + ": " + dart.displayLabel(), timestamp, ids);
     }
 
-    const std::int64_t visit = p.score - visitStart;
-    p.turnsCompleted += 1;
+    const std::int64_t visit = minus(p.score, visitStart);
+    add(p.turnsCompleted, 1);
     p.bestVisitScore = std::max(p.bestVisitScore, visit);
     p.lastVisitSummary = std::to_string(visit);
     store(s, p);
@@ -195,7 +185,7 @@ MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot s, D
 {
     const bool countUp = s.rules.gameMode == GameMode::countUp;
     const std::int64_t rounds =
-        saturatingAdd(countUp ? s.rules.countUpRounds : s.rules.shanghaiRounds, s.extraSuddenDeathRounds);
+        plus(countUp ? s.rules.countUpRounds : s.rules.shanghaiRounds, s.extraSuddenDeathRounds);
 
     const auto everyone = contenders(s);
     const bool allDone = std::all_of(everyone.begin(), everyone.end(), [&](const Uuid& id) {
@@ -223,7 +213,7 @@ MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot s, D
     }
     case CountUpTieBreakRule::suddenDeathExtraRound:
         if (countUp) {
-            s.extraSuddenDeathRounds = saturatingAdd(s.extraSuddenDeathRounds, 1);
+            s.extraSuddenDeathRounds = plus(s.extraSuddenDeathRounds, 1);
             return advanceToNextPlayer(s, timestamp, ids);
         }
         // Shanghai has no extra round: the tie is shared.

@@ -38,7 +38,7 @@ DartApplicationOutcome applyX01Dart(const DartHit& dart, MatchParticipantState p
 
     std::int64_t points = 0;
     if (p.x01HasOpenedDoubleIn) {
-        if (isOneDartFinishPossible(p.score, rules.x01OutRule)) p.checkoutAttempts += 1;
+        if (isOneDartFinishPossible(p.score, rules.x01OutRule)) add(p.checkoutAttempts, 1);
         points = dart.points();
     } else if (rules.x01InRule == X01InRule::doubleIn) {
         if (dart.isDouble()) {
@@ -49,20 +49,20 @@ DartApplicationOutcome applyX01Dart(const DartHit& dart, MatchParticipantState p
         points = dart.points();
     }
 
-    p.recordedDartsCount += 1;
+    add(p.recordedDartsCount, 1);
     const std::int64_t before = p.score;
-    const std::int64_t remaining = before - points;
+    const std::int64_t remaining = minus(before, points);
     const X01Result result = judge(remaining, dart, rules.x01OutRule);
     s.currentVisitDarts.push_back(dart);
     const std::int64_t visitStart = s.scoreAtStartOfVisit;
 
     if (result == X01Result::bust) {
         // The busting dart's points were never added; take off those of the visit's earlier darts.
-        p.recordedPointsFromDarts = std::max<std::int64_t>(0, p.recordedPointsFromDarts - (visitStart - before));
+        p.recordedPointsFromDarts = std::max<std::int64_t>(0, minus(p.recordedPointsFromDarts, minus(visitStart, before)));
         p.score = visitStart;
         p.x01HasOpenedDoubleIn = s.openedDoubleInAtStartOfVisit;
-        p.turnsCompleted += 1;
-        p.bustsCount += 1;
+        add(p.turnsCompleted, 1);
+        add(p.bustsCount, 1);
         p.lastVisitSummary = "Bust";
         store(s, p);
         appendDartVisitRecord(s, p.id, {0, visitStart, visitStart, true, false}, timestamp);
@@ -73,14 +73,14 @@ DartApplicationOutcome applyX01Dart(const DartHit& dart, MatchParticipantState p
     }
 
     p.score = remaining;
-    p.recordedPointsFromDarts += points;
+    add(p.recordedPointsFromDarts, points);
 
     if (result == X01Result::checkout) {
-        p.turnsCompleted += 1;
-        p.successfulCheckouts += 1;
+        add(p.turnsCompleted, 1);
+        add(p.successfulCheckouts, 1);
         p.highestCheckout = std::max(p.highestCheckout.value_or(0), visitStart);
         p.bestVisitScore = std::max(p.bestVisitScore, visitStart);
-        if (visitStart == 180) p.recorded180s += 1;
+        if (visitStart == 180) add(p.recorded180s, 1);
         p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
         store(s, p);
         appendDartVisitRecord(s, p.id, {visitStart, visitStart, 0, false, true}, timestamp);
@@ -98,10 +98,10 @@ DartApplicationOutcome applyX01Dart(const DartHit& dart, MatchParticipantState p
                                 timestamp, ids);
     }
 
-    const std::int64_t visit = visitStart - remaining;
-    p.turnsCompleted += 1;
+    const std::int64_t visit = minus(visitStart, remaining);
+    add(p.turnsCompleted, 1);
     p.bestVisitScore = std::max(p.bestVisitScore, visit);
-    if (visit == 180) p.recorded180s += 1;
+    if (visit == 180) add(p.recorded180s, 1);
     p.lastVisitSummary = std::to_string(visit);
     store(s, p);
     appendDartVisitRecord(s, p.id, {visit, visitStart, remaining, false, false}, timestamp);
@@ -125,9 +125,9 @@ MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot s, const Uuid& legWinnerI
     const std::int64_t setsToWin = x01 ? s.rules.x01SetsToWin : 1;
 
     MatchParticipantState& winner = winnerEntry->second;
-    winner.legsWon += 1;
+    add(winner.legsWon, 1);
     const bool setWon = winner.legsWon >= legsToWin;
-    if (setWon) winner.setsWon += 1;
+    if (setWon) add(winner.setsWon, 1);
     if (setWon && winner.setsWon >= setsToWin) return finishMatch(s, legWinnerId, {legWinnerId}, timestamp, ids);
     const std::string winnerName = winner.displayName;
 
@@ -143,10 +143,10 @@ MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot s, const Uuid& legWinnerI
     }
 
     if (setWon) {
-        s.currentSetNumber += 1;
+        add(s.currentSetNumber, 1);
         s.currentLegNumber = 1;
     } else {
-        s.currentLegNumber += 1;
+        add(s.currentLegNumber, 1);
     }
     s.currentRound = 1;
     s.currentVisitDarts.clear();

@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace oxbeam::enginetest {
@@ -372,6 +373,109 @@ TEST(ValidationError, TextFormAndEquality)
                  EngineValidationError::quickScoreNotAchievable(179, 2));
     EXPECT_FALSE(EngineValidationError::matchNotActive() == EngineValidationError::noActivePlayer());
     EXPECT_FALSE(EngineValidationError::invalidScoreCorrection("a") == EngineValidationError::invalidScoreCorrection("b"));
+}
+
+// A snapshot read from a file may hold any number. Every counter, score, index and round at
+// one end of the range: each mode's darts, quick score and early visit end stop at the end
+// instead of wrapping round to the other.
+TEST(StoredValues, NumbersAtTheEndsOfTheRangeDoNotWrap)
+{
+    constexpr auto high = std::numeric_limits<std::int64_t>::max();
+    constexpr auto low = std::numeric_limits<std::int64_t>::min();
+    const auto setEverything = [](MatchStateSnapshot& s, std::int64_t value) {
+        s.currentRound = value;
+        s.currentLegNumber = value;
+        s.currentSetNumber = value;
+        s.legStartingPlayerIndex = value;
+        s.extraSuddenDeathRounds = value;
+        s.totalCompletedTurns = value;
+        s.scoreAtStartOfVisit = value;
+        s.rules.x01LegsToWin = value;
+        s.rules.x01SetsToWin = value;
+        s.rules.countUpRounds = value;
+        s.rules.shanghaiRounds = value;
+        for (auto& [id, p] : s.participants) {
+            p.score = value;
+            p.legsWon = value;
+            p.setsWon = value;
+            p.killerLives = value;
+            p.isKillerActive = true;
+            p.aroundTheClockTarget = value;
+            p.turnsCompleted = value;
+            p.bestVisitScore = value;
+            p.recordedDartsCount = value;
+            p.recordedPointsFromDarts = value;
+            p.recorded180s = value;
+            p.bustsCount = value;
+            p.checkoutAttempts = value;
+            p.successfulCheckouts = value;
+            p.highestCheckout = value;
+        }
+    };
+    for (const auto mode : allCases<GameMode>()) {
+        for (const auto value : {high, low}) {
+            SCOPED_TRACE(std::string(rawValue(mode)) + " at " + std::to_string(value));
+            auto rules = rulesFor(mode);
+            rules.x01OutRule = X01OutRule::straightOut;
+            Match match(rules, 2);
+            setEverything(match.state, value);
+            // Ann owns 20 and hits Ben's 19; Ben's life count is at the end of the range too.
+            if (mode == GameMode::killer) {
+                match.player(0).killerTargetNumber = 20;
+                match.player(1).killerTargetNumber = 19;
+            }
+            const auto start = match.state;
+
+            const auto first = match.throwDart("T19");
+            if (value == high) {
+                EXPECT_EQ(first.snapshot.participants.at(playerId(0)).recordedDartsCount, high);
+            }
+            auto visit = first;
+            if (!visit.visitEnded) visit = match.throwDarts({"T20", "T20"});
+            ASSERT_TRUE(visit.visitEnded);
+            if (value == high) {
+                EXPECT_EQ(match.state.totalCompletedTurns, high);
+                EXPECT_EQ(match.state.turns.back().turnIndex, high);
+                EXPECT_EQ(match.player(0).turnsCompleted, high);
+            }
+            if (mode == GameMode::x01 && value == low) {
+                // Any points from the lowest score leave it below 0: a bust, not a wrap to a huge score.
+                EXPECT_TRUE(first.isBust);
+                EXPECT_EQ(match.player(0).score, low);
+            }
+            if (mode == GameMode::countUp && value == high) {
+                EXPECT_EQ(match.player(0).score, high);
+            }
+
+            for (const auto darts : {std::optional<std::int64_t>{}, std::optional<std::int64_t>{3}}) {
+                try {
+                    const auto quick = GameRulesEngine::applyQuickScore(60, darts, std::nullopt, start, testTime(50),
+                                                                        match.ids);
+                    const auto& p = quick.snapshot.participants.at(playerId(0));
+                    if (value == high) {
+                        EXPECT_EQ(p.turnsCompleted, high);
+                    }
+                    if (value == high && darts) {
+                        EXPECT_EQ(p.recordedDartsCount, high);
+                    }
+                    if (mode == GameMode::countUp && value == high) {
+                        EXPECT_EQ(p.score, high);
+                    }
+                } catch (const EngineValidationError&) {
+                    // cricket, killer and around the clock take no totals
+                }
+            }
+
+            auto open = start;
+            open.currentVisitDarts = {dart("S1")};
+            const auto ended = GameRulesEngine::completeCurrentVisitManually(open, testTime(60), match.ids);
+            if (value == high) {
+                EXPECT_EQ(ended.snapshot.participants.at(playerId(0)).turnsCompleted, high);
+            }
+            const auto& record = ended.snapshot.turns.back();
+            EXPECT_GE(record.totalPointsScored, 0);
+        }
+    }
 }
 
 TEST(Constants, CricketSectorsInTheirFixedOrder)
