@@ -2,8 +2,11 @@
 
 #include "DesignSystem/AppTheme.h"
 #include "Models/AppSettingsModel.h"
+#include "Models/Signal.h"
 
 #include <QObject>
+
+#include <vector>
 
 namespace oxbeam {
 
@@ -15,7 +18,8 @@ class MacAppUpdater;
 class AppContext : public QObject {
     Q_OBJECT
 public:
-    explicit AppContext(MacAppUpdater& updater, QObject* parent = nullptr);
+    // Without a store the context keeps settings of its own (some tests of the shell).
+    explicit AppContext(MacAppUpdater& updater, DesktopDataStore* store = nullptr, QObject* parent = nullptr);
     ~AppContext() override;
 
     MacAppUpdater& updater() const { return updater_; }
@@ -24,7 +28,8 @@ public:
 
     const AppSettingsModel& settings() const;
     AppLanguageCode language() const { return settings().languageCode; }
-    // Replaces the settings; with a store, through the store (which then announces them).
+    // Assigns the settings; with a store, the store's (which announces them but does not
+    // save: the settings screen saves explicitly).
     void setSettings(const AppSettingsModel& settings);
 
     const AppTheme& theme() const { return theme_; }
@@ -43,6 +48,7 @@ private:
     MacAppUpdater& updater_;
     DesktopDataStore* store_ = nullptr;
     AppSettingsModel settings_;
+    std::vector<Subscription> storeSubscriptions_;
     AppTheme theme_ = AppTheme::resolve(AppThemePreference::dark, ColorScheme::dark);
 };
 

@@ -4,12 +4,14 @@
 #include "AppInstanceLock.h"
 #include "ContentView.h"
 #include "Repositories/DataFolder.h"
+#include "Repositories/DesktopDataStore.h"
+#include "Repositories/FileSystem.h"
 #include "Services/DesktopFileOpener.h"
 #include "WindowState.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -24,7 +26,7 @@ namespace {
 QString userDataFolder()
 {
     const auto folder = DataFolder::locate();
-    return folder ? QString::fromStdString(*folder) : QString();
+    return folder ? QFile::decodeName(QByteArray::fromStdString(*folder)) : QString();
 }
 
 } // namespace
@@ -54,7 +56,8 @@ bool KorvaneMacApp::start()
 
     dataFolder_ = options_.dataFolder ? *options_.dataFolder : userDataFolder();
     if (!dataFolder_.isEmpty()) {
-        QDir().mkpath(dataFolder_);
+        // Made private, as the store itself would make it; the lock file goes inside.
+        FileSystem::posix().createDirectories(QFile::encodeName(dataFolder_).toStdString(), 0700);
         lock_ = std::make_unique<AppInstanceLock>(dataFolder_);
         if (lock_->acquire() == AppInstanceLock::Outcome::heldByAnotherCopy) {
             lock_.reset();
@@ -67,10 +70,13 @@ bool KorvaneMacApp::start()
         }
     }
 
+    store_ = std::make_unique<DesktopDataStore>(dataFolder_.isEmpty()
+                                                    ? DesktopDataStore::Location::userDataFolder()
+                                                    : DesktopDataStore::Location::folder(QFile::encodeName(dataFolder_).toStdString()));
     MacAppUpdater::FileOpener opener = options_.openFile ? options_.openFile : MacAppUpdater::FileOpener(openWithDesktop);
     updater_ = std::make_unique<MacAppUpdater>(std::move(opener), options_.updater);
     state_ = std::make_unique<WindowState>();
-    context_ = std::make_unique<AppContext>(*updater_);
+    context_ = std::make_unique<AppContext>(*updater_, store_.get());
     buildWindow();
     window_->show();
     return true;

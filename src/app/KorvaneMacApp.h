@@ -17,6 +17,7 @@ namespace oxbeam {
 class AppContext;
 class AppInstanceLock;
 class ContentView;
+class DesktopDataStore;
 class WindowState;
 
 struct KorvaneMacAppOptions {
@@ -30,7 +31,8 @@ struct KorvaneMacAppOptions {
 
 // The application entry: for the whole run it owns the data store, the update service
 // and the window state, and it opens the one window with its menus. start() first takes
-// the data folder's lock; a second copy gets a short message and touches nothing.
+// the data folder's lock, before the store reads anything; a second copy gets a short
+// message and touches nothing.
 class KorvaneMacApp : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ public:
     QMainWindow* window() const { return window_.get(); }
     ContentView* contentView() const { return contentView_; }
     AppContext* context() const { return context_.get(); }
+    DesktopDataStore* store() const { return store_.get(); }
     MacAppUpdater* updater() const { return updater_.get(); }
     WindowState& state() const { return *state_; }
     QString dataFolder() const { return dataFolder_; }
@@ -66,6 +69,7 @@ private:
     KorvaneMacAppOptions options_;
     QString dataFolder_;
     std::unique_ptr<AppInstanceLock> lock_;
+    std::unique_ptr<DesktopDataStore> store_;
     std::unique_ptr<MacAppUpdater> updater_;
     std::unique_ptr<WindowState> state_;
     std::unique_ptr<AppContext> context_;

@@ -53,8 +53,8 @@ public:
         slots_->push_back({key, std::make_shared<Handler>(std::move(handler))});
         std::weak_ptr<std::vector<Slot>> weak = slots_;
         return Subscription([weak, key] {
-            if (auto slots = weak.lock()) {
-                std::erase_if(*slots, [key](const Slot& slot) { return slot.key == key; });
+            if (auto live = weak.lock()) {  // not "slots": a Qt keyword macro
+                std::erase_if(*live, [key](const Slot& slot) { return slot.key == key; });
             }
         });
     }
