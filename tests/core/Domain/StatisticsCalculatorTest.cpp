@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -391,6 +394,127 @@ TEST(StatisticsCalculator, CheckoutPercentageNeverPassesOneHundred)
         }
         // The stored counters are left as they were.
         EXPECT_EQ(matches.front().participants.at(A).checkoutAttempts, c.matches.front().attempts);
+    }
+}
+
+constexpr std::int64_t huge = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t hugeNegative = std::numeric_limits<std::int64_t>::min();
+
+struct OddDataCase {
+    std::string name;
+    // Applied to each of two finished matches of player A.
+    std::function<void(MatchStateSnapshot&)> damage;
+    std::function<void(const PlayerComputedStatistics&)> check;
+};
+
+// A damaged or hand-edited file can hold any 64-bit value; sums stop at the ends of the
+// range rather than wrapping, and no figure is ever NaN or infinite.
+TEST(StatisticsCalculator, OddStoredDataGivesBoundedFigures)
+{
+    const OddDataCase cases[] = {
+        {"huge recorded darts and points",
+         [](MatchStateSnapshot& m) {
+             playerA(m).recordedDartsCount = huge;
+             playerA(m).recordedPointsFromDarts = huge;
+         },
+         [](const PlayerComputedStatistics& s) {
+             EXPECT_EQ(s.totalRecordedDarts, huge);
+             EXPECT_EQ(s.totalPointsFromRecordedDarts, huge);
+             EXPECT_DOUBLE_EQ(*s.threeDartAverage, 3.0);
+         }},
+        {"hugely negative recorded points",
+         [](MatchStateSnapshot& m) {
+             playerA(m).recordedDartsCount = 3;
+             playerA(m).recordedPointsFromDarts = hugeNegative;
+         },
+         [](const PlayerComputedStatistics& s) {
+             EXPECT_EQ(s.totalRecordedDarts, 6);
+             EXPECT_EQ(s.totalPointsFromRecordedDarts, hugeNegative);
+         }},
+        {"huge counters",
+         [](MatchStateSnapshot& m) {
+             playerA(m).recorded180s = huge;
+             playerA(m).bustsCount = huge;
+             playerA(m).checkoutAttempts = huge;
+             playerA(m).successfulCheckouts = huge;
+         },
+         [](const PlayerComputedStatistics& s) {
+             EXPECT_EQ(s.count180s, huge);
+             EXPECT_EQ(s.bustsCount, huge);
+             EXPECT_DOUBLE_EQ(*s.checkoutPercentage, 100.0);
+         }},
+        {"huge attempts and a quick-score finish",
+         [](MatchStateSnapshot& m) {
+             playerA(m).checkoutAttempts = huge;
+             playerA(m).successfulCheckouts = 1;
+             m.turns = {quick(40, std::nullopt, true)};
+         },
+         [](const PlayerComputedStatistics& s) {
+             ASSERT_TRUE(s.checkoutPercentage);
+             EXPECT_GE(*s.checkoutPercentage, 0.0);
+             EXPECT_LT(*s.checkoutPercentage, 1.0);
+         }},
+        {"huge visit points", [](MatchStateSnapshot& m) { m.turns = {quick(huge, std::nullopt), quick(huge, 3)}; },
+         [](const PlayerComputedStatistics& s) {
+             EXPECT_EQ(s.totalPointsAllVisits, huge);
+             EXPECT_GT(*s.firstNineAverage, 0.0);
+         }},
+        {"hugely negative visit points",
+         [](MatchStateSnapshot& m) {
+             m.turns = {thrown(3, 0)};
+             m.turns[0].totalPointsScored = hugeNegative;
+         },
+         [](const PlayerComputedStatistics& s) {
+             EXPECT_EQ(s.totalPointsAllVisits, hugeNegative);
+             EXPECT_LT(*s.firstNineAverage, 0.0);
+         }},
+        {"a huge dart count after the first visit",
+         [](MatchStateSnapshot& m) { m.turns = {thrown(3, 60), quick(60, huge)}; },
+         [](const PlayerComputedStatistics& s) {
+             ASSERT_TRUE(s.firstNineAverage);
+             EXPECT_GE(*s.firstNineAverage, 0.0);
+             EXPECT_LT(*s.firstNineAverage, 1.0);
+         }},
+        {"no participants but the player, no order, no visits, an unknown winner",
+         [](MatchStateSnapshot& m) {
+             m.participants.erase(B);
+             m.orderedPlayerIds.clear();
+             m.turns.clear();
+             m.winnerId = testId(77);
+             m.coWinnerIds.clear();
+         },
+         [](const PlayerComputedStatistics& s) {
+             EXPECT_EQ(s.matchesPlayed, 2);
+             EXPECT_EQ(s.matchesWon, 0);
+             EXPECT_FALSE(s.missPercentage);
+             EXPECT_FALSE(s.firstNineAverage);
+         }},
+        {"visits of the player without a participant entry",
+         [](MatchStateSnapshot& m) {
+             m.participants.erase(A);
+             m.turns = {thrown(3, 60)};
+         },
+         [](const PlayerComputedStatistics& s) { EXPECT_EQ(s, emptyResult(A)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = match(1);
+        auto second = match(2, 10);
+        c.damage(first);
+        c.damage(second);
+        const auto stats = StatisticsCalculator::computeStatistics(A, {first, second});
+        c.check(stats);
+        for (const auto& figure : {stats.winPercentage, stats.threeDartAverage, stats.checkoutPercentage,
+                                   stats.firstNineAverage, stats.missPercentage}) {
+            if (figure) {
+                EXPECT_TRUE(std::isfinite(*figure));
+            }
+        }
+        for (const auto& point : stats.performanceHistory) {
+            if (point.threeDartAverage) {
+                EXPECT_TRUE(std::isfinite(*point.threeDartAverage));
+            }
+        }
     }
 }
 
