@@ -108,6 +108,30 @@ TEST_F(Window, UpdateCheckCommandSelectsSettingsAndSpeaks)
     EXPECT_TRUE(app().updater()->statusMessage().startsWith(QStringLiteral("Не удалось проверить обновления: ")));
 }
 
+TEST_F(Window, UpdateCheckOverALiveMatchLeavesItOnScreen)
+{
+    state().setSelectedSection(DesktopSection::history);
+    content().onStartMatch(test::testSnapshot({test::testId(1)}));
+    app().checkForUpdatesAction()->trigger();
+    EXPECT_EQ(content().mainArea(), ContentView::MainArea::liveMatch);
+    EXPECT_EQ(state().selectedSection(), DesktopSection::settings);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app().updater()->isChecking(); }, 30'000));
+    content().onExit();
+    EXPECT_EQ(content().currentSectionScreen(), content().sectionScreen(DesktopSection::settings));
+}
+
+TEST_F(Window, UpdateCheckAgainWhileOneRunsSelectsSettingsAndStartsNothing)
+{
+    app().checkForUpdatesAction()->trigger();
+    ASSERT_TRUE(app().updater()->isChecking());
+    EXPECT_EQ(app().updater()->statusMessage(), QStringLiteral("Проверка обновлений..."));
+    state().setSelectedSection(DesktopSection::home);
+    app().checkForUpdatesAction()->trigger();
+    EXPECT_EQ(state().selectedSection(), DesktopSection::settings);
+    EXPECT_EQ(app().updater()->statusMessage(), QStringLiteral("Проверка обновлений..."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app().updater()->isChecking(); }, 30'000));
+}
+
 TEST_F(Window, WithTheLaunchCheckOffNothingIsAskedAtStartUp)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return content().hasRunLaunchTask(); }, 30'000));
