@@ -177,6 +177,39 @@ TEST(TournamentResults, RoundRobinWinnerIsTheTopOfTheTable)
                                                        });
 }
 
+// Tournaments read back from a file need not look like ones this engine built.
+TEST(TournamentResults, OddStoredTournamentsAreHandledWithoutSurprises)
+{
+    // No pairings at all: nothing to record.
+    auto empty = tournamentOf(TournamentFormat::singleElimination, {A, B});
+    empty.matches.clear();
+    EXPECT_EQ(TournamentEngine::recordMatchCompletion(empty, testId(50), A, playedMatch), empty);
+
+    // A link to a pairing that is not there: the result is kept and nothing else changes.
+    auto dangling = tournamentOf(TournamentFormat::singleElimination, {A, B, C, D});
+    dangling.matches[0].nextTournamentMatchId = testId(77);
+    const auto afterDangling = record(dangling, 0, A);
+    EXPECT_EQ(afterDangling.matches[0].winnerId, A);
+    EXPECT_EQ(afterDangling.matches[2], dangling.matches[2]);
+    EXPECT_FALSE(afterDangling.winnerId);
+
+    // A pairing that links to itself takes its own winner into the slot.
+    auto self = tournamentOf(TournamentFormat::singleElimination, {A, B});
+    self.matches[0].nextTournamentMatchId = self.matches[0].id;
+    self.matches[0].nextSlotIsPlayer1 = false;
+    const auto afterSelf = record(self, 0, A);
+    EXPECT_EQ(afterSelf.matches[0].player2Id, A);
+    EXPECT_EQ(afterSelf.winnerId, A);
+
+    // A round robin whose participants are gone: every pairing decided, nobody to top the table.
+    auto orphaned = tournamentOf(TournamentFormat::roundRobin, {A, B});
+    orphaned.participantIds.clear();
+    orphaned.winnerId = C;
+    const auto afterOrphaned = record(orphaned, 0, A);
+    EXPECT_TRUE(TournamentEngine::computeStandings(afterOrphaned).empty());
+    EXPECT_FALSE(afterOrphaned.winnerId);
+}
+
 TEST(TournamentStandings, OnlyDecidedPairingsWithBothPlayersCount)
 {
     auto t = tournamentOf(TournamentFormat::roundRobin, {A, B, C, D});
