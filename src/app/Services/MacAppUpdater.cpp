@@ -37,18 +37,37 @@ bool isHttpsUrl(const QUrl& url)
         && url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0;
 }
 
-// A refused redirect still carries the redirect's status; it is a failure of the request,
-// not an answer of the server.
-bool isRedirectFailure(QNetworkReply::NetworkError error)
+// Qt turns an HTTP status of 400 and above into one of these errors. Any other error is a
+// failure of the transfer itself (connection, TLS, a refused redirect, a body cut short)
+// and fails the request whatever status had arrived before it.
+bool isErrorOfTheStatus(QNetworkReply::NetworkError error)
 {
-    return error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError;
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+    case QNetworkReply::UnknownContentError:
+        return true;
+    default:
+        return false;
+    }
 }
 
-// The server answered with a status outside 200...299 (its body is still readable).
+// The server answered in full with a status outside 200...299 (its body is still readable).
 bool answeredWithErrorStatus(QNetworkReply* reply)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isRedirectFailure(reply->error())) return false;
+    if (!status.isValid() || !isErrorOfTheStatus(reply->error())) return false;
     const int code = status.toInt();
     return code < 200 || code > 299;
 }

@@ -49,6 +49,15 @@ inline HttpResponse redirectTo(int status, QByteArray location)
     return response;
 }
 
+// Announces more body than it sends, then closes the connection: a transfer cut short.
+inline HttpResponse cutShort(int status, QByteArray body)
+{
+    HttpResponse response = answer(status, body);
+    response.withLength = false;
+    response.headers.emplace_back("Content-Length", QByteArray::number(response.body.size() + 1000));
+    return response;
+}
+
 // Headers and the first `sent` bytes at once, the rest on releaseHeld() (never, if not called).
 inline HttpResponse held(QByteArray body, qsizetype sent, bool withLength = true)
 {

@@ -83,25 +83,28 @@ TEST_F(CheckTest, currentVersionClearsAnEarlierAnnouncement)
 TEST_F(CheckTest, failedChecksKeepAnEarlierAnnouncement)
 {
     const QByteArray missingMacos = manifestWith(QJsonObject{{"windows", platformEntry()}});
+    const QByteArray newer = manifestWithMacos(platformEntry({{"version", "9.0.0"}}));
     struct Case {
         const char* name;
-        QByteArray body;
-        int status;
+        HttpResponse response;
         QString message; // exact, or the start when it ends in a description
         bool exact;
     };
     const Case cases[] = {
-        {"404", "gone", 404, "Ошибка сервера обновлений: HTTP 404", true},
-        {"500 with a valid manifest body", manifestWithMacos(platformEntry({{"version", "9.0.0"}})), 500,
-         "Ошибка сервера обновлений: HTTP 500", true},
-        {"no macos entry", missingMacos, 200, "В update.json отсутствует секция macos.", true},
-        {"not JSON", "<html>", 200, failedCheck, false},
-        {"macos entry without downloadUrl", manifestWithMacos(QJsonObject{{"version", "9.0.0"}, {"buildNumber", 1}}),
-         200, failedCheck, false},
+        {"404", answer(404, "gone"), "Ошибка сервера обновлений: HTTP 404", true},
+        {"500 with a valid manifest body", answer(500, newer), "Ошибка сервера обновлений: HTTP 500", true},
+        // A transfer that breaks off is a failed request, whatever status came first.
+        {"404 cut short", cutShort(404, "gone"), failedCheck, false},
+        {"500 cut short", cutShort(500, newer), failedCheck, false},
+        {"200 cut short", cutShort(200, newer), failedCheck, false},
+        {"no macos entry", answer(200, missingMacos), "В update.json отсутствует секция macos.", true},
+        {"not JSON", answer(200, "<html>"), failedCheck, false},
+        {"macos entry without downloadUrl",
+         answer(200, manifestWithMacos(QJsonObject{{"version", "9.0.0"}, {"buildNumber", 1}})), failedCheck, false},
         {"another platform's entry incomplete",
-         manifestWith(QJsonObject{{"macos", platformEntry({{"version", "9.0.0"}})}, {"windows", QJsonObject{}}}), 200,
+         answer(200, manifestWith(QJsonObject{{"macos", platformEntry({{"version", "9.0.0"}})}, {"windows", QJsonObject{}}})),
          failedCheck, false},
-        {"build number as text", manifestWithMacos(platformEntry({{"buildNumber", "43"}})), 200, failedCheck, false},
+        {"build number as text", answer(200, manifestWithMacos(platformEntry({{"buildNumber", "43"}}))), failedCheck, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +115,7 @@ TEST_F(CheckTest, failedChecksKeepAnEarlierAnnouncement)
         const auto announced = updater->availableUpdate();
         ASSERT_TRUE(announced.has_value());
 
-        serveManifest(*updater, c.body, c.status);
+        server->respond("/update.json", c.response);
         updater->checkForUpdates(false);
         ASSERT_TRUE(finishCheck(*updater));
         if (c.exact) {

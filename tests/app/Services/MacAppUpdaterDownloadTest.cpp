@@ -143,16 +143,38 @@ TEST_F(DownloadTest, withoutALengthProgressJumpsToOneOnlyWhenVerified)
     EXPECT_EQ(progress[0][0].toDouble(), 1.0);
 }
 
-TEST_F(DownloadTest, errorPageIsStoredThenFailsVerification)
+TEST_F(DownloadTest, errorPageIsStoredThenFailsVerificationButACutTransferFails)
 {
-    auto updater = makeUpdater();
-    server->respond("/Oxbeam.dmg", answer(404, "<html>not here</html>"));
-    announce(*updater, "/Oxbeam.dmg");
-    updater->downloadAndLaunchInstaller();
-    ASSERT_TRUE(finishDownload(*updater));
-    EXPECT_EQ(updater->statusMessage(), checksumFailed);
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(storedFiles().isEmpty());
+    HttpResponse pageWithoutLength = answer(404, "<html>not here</html>");
+    pageWithoutLength.withLength = false;
+    struct Case {
+        const char* name;
+        HttpResponse response;
+        QString message; // exact, or the start when it ends in a description
+        bool exact;
+    };
+    const Case cases[] = {
+        {"error page", answer(404, "<html>not here</html>"), checksumFailed, true},
+        {"error page without a length", pageWithoutLength, checksumFailed, true},
+        {"error page cut short", cutShort(404, "<html>not"), downloadFailed, false},
+        {"installer cut short", cutShort(200, body.left(1000)), downloadFailed, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto updater = makeUpdater();
+        server->respond("/Oxbeam.dmg", c.response);
+        announce(*updater, "/Oxbeam.dmg");
+        updater->downloadAndLaunchInstaller();
+        ASSERT_TRUE(finishDownload(*updater));
+        if (c.exact) {
+            EXPECT_EQ(updater->statusMessage(), c.message);
+        } else {
+            EXPECT_TRUE(updater->statusMessage().startsWith(c.message)) << updater->statusMessage().toStdString();
+            EXPECT_GT(updater->statusMessage().size(), c.message.size()) << "a description follows";
+        }
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(storedFiles().isEmpty());
+    }
 }
 
 TEST_F(DownloadTest, hostileFileNamesFallBackToTheVersionName)
