@@ -127,7 +127,9 @@ struct MacAppUpdater::Download {
 
 BundleVersionInfo BundleVersionInfo::ofThisBuild()
 {
-    return BundleVersionInfo{QStringLiteral(OXBEAM_VERSION), QStringLiteral(OXBEAM_BUILD_NUMBER)};
+    // An empty definition means the build was given no such value.
+    const auto given = [](const QString& text) { return text.isEmpty() ? std::nullopt : std::optional(text); };
+    return BundleVersionInfo{given(QStringLiteral(OXBEAM_VERSION)), given(QStringLiteral(OXBEAM_BUILD_NUMBER))};
 }
 
 MacAppUpdater::MacAppUpdater(FileOpener openFile, MacAppUpdaterOptions options, QObject* parent)
@@ -165,14 +167,12 @@ QString MacAppUpdater::defaultManifestUrl()
 
 QString MacAppUpdater::versionOf(const BundleVersionInfo& bundle)
 {
-    if (bundle.shortVersion && !bundle.shortVersion->isEmpty()) return *bundle.shortVersion;
-    return QStringLiteral("1.0.0");
+    return bundle.shortVersion.value_or(QStringLiteral("1.0.0"));
 }
 
 std::int64_t MacAppUpdater::buildNumberOf(const BundleVersionInfo& bundle)
 {
-    const QString text = bundle.version && !bundle.version->isEmpty() ? *bundle.version : QStringLiteral("1");
-    return parseDecimalInt64(text).value_or(1);
+    return parseDecimalInt64(bundle.version.value_or(QStringLiteral("1"))).value_or(1);
 }
 
 bool MacAppUpdater::isNewerVersion(const QString& currentVersion, std::int64_t currentBuild,

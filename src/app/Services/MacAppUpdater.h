@@ -20,7 +20,7 @@ class QNetworkReply;
 
 namespace oxbeam {
 
-// The application's own version entries; empty values count as absent.
+// The application's own version entries; none when the build gives no such value.
 struct BundleVersionInfo {
     std::optional<QString> shortVersion; // such as "1.4.0"
     std::optional<QString> version;      // the build number as text
@@ -82,7 +82,7 @@ public:
     QString currentVersion() const { return currentVersion_; }
     std::int64_t currentBuildNumber() const { return currentBuildNumber_; }
 
-    // The running version: the short version text when present, else "1.0.0"; the build
+    // The running version: the short version text when present (even empty), else "1.0.0"; the build
     // number read as a decimal integer, 1 when absent or not a number.
     static QString versionOf(const BundleVersionInfo& bundle);
     static std::int64_t buildNumberOf(const BundleVersionInfo& bundle);

@@ -100,7 +100,7 @@ TEST(RunningVersion, comesFromTheBundleWithDefaults)
 {
     EXPECT_EQ(MacAppUpdater::versionOf({"2.3.4", "9"}), "2.3.4");
     EXPECT_EQ(MacAppUpdater::versionOf({std::nullopt, "9"}), "1.0.0");
-    EXPECT_EQ(MacAppUpdater::versionOf({"", "9"}), "1.0.0");
+    EXPECT_EQ(MacAppUpdater::versionOf({"", "9"}), "") << "an empty text is still a text";
 
     struct Case {
         std::optional<QString> version;
