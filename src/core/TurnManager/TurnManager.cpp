@@ -9,12 +9,33 @@
 #include "Models/TurnRecord.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace oxbeam {
 namespace {
 
 constexpr const char* duplicateSummary = "Duplicate operation ignored";
+
+// A snapshot may come from a file with any number in it: sums and differences of stored
+// values stop at the ends of the range instead of overflowing.
+std::int64_t plus(std::int64_t a, std::int64_t b)
+{
+    constexpr auto high = std::numeric_limits<std::int64_t>::max();
+    constexpr auto low = std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > high - b) return high;
+    if (b < 0 && a < low - b) return low;
+    return a + b;
+}
+
+std::int64_t minus(std::int64_t a, std::int64_t b)
+{
+    constexpr auto high = std::numeric_limits<std::int64_t>::max();
+    constexpr auto low = std::numeric_limits<std::int64_t>::min();
+    if (b < 0 && a > high + b) return high;
+    if (b > 0 && a < low + b) return low;
+    return a - b;
+}
 
 void appendEvent(MatchStateSnapshot& snapshot, GameEventKind kind, const std::optional<Uuid>& playerId,
                  std::string summary, Date timestamp, UuidGenerator& ids)
@@ -247,7 +268,7 @@ void TurnManager::skipCurrentTurn(const Uuid& operationId, Date timestamp)
     if (player == nullptr) throw EngineValidationError::noActivePlayer();
 
     restoreVisitStart(*player, s);
-    player->turnsCompleted += 1;
+    player->turnsCompleted = plus(player->turnsCompleted, 1);
     player->lastVisitSummary = "Skipped";
     const Uuid playerId = player->id;
     const std::string name = player->displayName;
@@ -256,7 +277,7 @@ void TurnManager::skipCurrentTurn(const Uuid& operationId, Date timestamp)
         .id = s.currentTurnId,
         .playerId = playerId,
         .roundNumber = s.currentRound,
-        .turnIndex = s.totalCompletedTurns + 1,
+        .turnIndex = plus(s.totalCompletedTurns, 1),
         .inputMethod = std::nullopt,
         .darts = {},
         .quickScoreEntry = std::nullopt,
@@ -268,7 +289,7 @@ void TurnManager::skipCurrentTurn(const Uuid& operationId, Date timestamp)
         .isWinningTurn = false,
         .timestamp = timestamp,
     });
-    s.totalCompletedTurns += 1;
+    s.totalCompletedTurns = plus(s.totalCompletedTurns, 1);
     appendEvent(s, GameEventKind::turnSkipped, playerId, name + "'s turn was skipped", timestamp, ids_);
 
     // A skipped visit counts as a visit of a fixed-round match: the last one ends the match.
@@ -410,12 +431,13 @@ void TurnManager::resetCurrentUnfinishedVisit()
     if (player == nullptr) {
         s.currentVisitDarts.clear();
     } else if (s.rules.gameMode == GameMode::x01) {
-        const std::int64_t visitPoints = s.scoreAtStartOfVisit - player->score;
+        const std::int64_t visitPoints = minus(s.scoreAtStartOfVisit, player->score);
         const auto openDarts = static_cast<std::int64_t>(s.currentVisitDarts.size());
-        player->recordedPointsFromDarts = std::max<std::int64_t>(0, player->recordedPointsFromDarts - visitPoints);
+        player->recordedPointsFromDarts =
+            std::max<std::int64_t>(0, minus(player->recordedPointsFromDarts, visitPoints));
         player->score = s.scoreAtStartOfVisit;
         player->x01HasOpenedDoubleIn = s.openedDoubleInAtStartOfVisit;
-        player->recordedDartsCount = std::max<std::int64_t>(0, player->recordedDartsCount - openDarts);
+        player->recordedDartsCount = std::max<std::int64_t>(0, minus(player->recordedDartsCount, openDarts));
         s.currentVisitDarts.clear();
     } else {
         // Other modes change more than the thrower's score, so the darts are taken back whole.

@@ -544,5 +544,79 @@ TEST(TurnManagerMatch, KillerPlayedToTheEndWithSkipsAndUndo)
     EXPECT_EQ(win.eventSummary, "Ann is the last survivor and wins Killer!");
 }
 
+// --- stored values at the ends of the range ---
+
+// A snapshot read from a file may hold any number: the manager's own sums and differences
+// stop at the ends of the range instead of wrapping.
+TEST(TurnManagerStoredValues, NumbersAtTheEndsOfTheRangeDoNotWrap)
+{
+    constexpr auto high = std::numeric_limits<std::int64_t>::max();
+    constexpr auto low = std::numeric_limits<std::int64_t>::min();
+    const auto stored = [](GameMode mode, std::int64_t value) {
+        auto s = newMatch(rulesFor(mode), 3);
+        s.currentRound = value;
+        s.totalCompletedTurns = value;
+        s.scoreAtStartOfVisit = value;
+        s.extraSuddenDeathRounds = value;
+        s.rules.countUpRounds = value;
+        s.rules.shanghaiRounds = value;
+        for (auto& [id, p] : s.participants) {
+            p.score = value == high ? low : high;
+            p.killerLives = p.score;
+            p.aroundTheClockTarget = value;
+            p.turnsCompleted = value;
+            p.recordedDartsCount = value;
+            p.recordedPointsFromDarts = value;
+        }
+        s.currentVisitDarts = {dart("S1"), dart("S1")};
+        return s;
+    };
+    for (const auto mode : allCases<GameMode>()) {
+        for (const auto value : {high, low}) {
+            SCOPED_TRACE(std::string(rawValue(mode)) + " at " + std::to_string(value));
+
+            Table skipped(stored(mode, value));
+            skipped.skip();
+            const auto& turn = skipped.state().turns.back();
+            if (value == high) {
+                EXPECT_EQ(turn.turnIndex, high);
+                EXPECT_EQ(skipped.player(0).turnsCompleted, high);
+                EXPECT_EQ(skipped.state().totalCompletedTurns, high);
+            }
+
+            Table reset(stored(mode, value));
+            reset.manager.resetCurrentUnfinishedVisit();
+            if (mode == GameMode::x01) {
+                EXPECT_EQ(reset.player(0).score, value);
+                EXPECT_TRUE(reset.state().currentVisitDarts.empty());
+                EXPECT_GE(reset.player(0).recordedPointsFromDarts, 0);
+                EXPECT_GE(reset.player(0).recordedDartsCount, 0);
+                if (value == high) {
+                    // The open visit gained, by the stored numbers, more than was ever recorded.
+                    EXPECT_EQ(reset.player(0).recordedPointsFromDarts, 0);
+                    EXPECT_EQ(reset.player(0).recordedDartsCount, high - 2);
+                } else {
+                    EXPECT_EQ(reset.player(0).recordedDartsCount, 0);
+                }
+            }
+
+            Table other(stored(mode, value));
+            other.setAvailability(0, Availability::pausedTemporarily);
+            other.manager.pauseMatch(other.op(), other.tick());
+            other.setAvailability(0, Availability::active);
+            other.manager.pauseMatch(other.op(), other.tick());
+            other.manager.resumeMatch(other.op(), other.tick());
+            other.setAvailability(1, Availability::withdrawn);
+            if (mode != GameMode::aroundTheClock && other.state().status != MatchStatus::finished) {
+                other.manager.applyScoreCorrection(playerId(2), 3, "x", other.op(), other.tick());
+            }
+            while (other.manager.undo(true)) {
+            }
+            while (other.manager.redo()) {
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace oxbeam::turntest
