@@ -57,7 +57,7 @@ std::string isoDateString(Date date)
     return text;
 }
 
-std::optional<Date> isoDateFromString(std::string_view text)
+std::optional<std::int64_t> isoDateSeconds(std::string_view text)
 {
     if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
         || text[16] != ':' || text[19] != 'Z') {
@@ -77,13 +77,30 @@ std::optional<Date> isoDateFromString(std::string_view text)
                                                   std::chrono::day{static_cast<unsigned>(day)}};
     if (!calendarDay.ok()) return std::nullopt;
 
-    const std::int64_t total = std::chrono::sys_days{calendarDay}.time_since_epoch().count() * std::int64_t{86400}
-                               + hour * 3600 + minute * 60 + second;
-    // Date counts in units finer than a second; years far from 1970 do not fit.
-    const auto earliest = std::chrono::ceil<seconds>(Date::min().time_since_epoch()).count();
-    const auto latest = std::chrono::floor<seconds>(Date::max().time_since_epoch()).count();
-    if (total < earliest || total > latest) return std::nullopt;
-    return Date{std::chrono::duration_cast<Date::duration>(seconds{total})};
+    return std::chrono::sys_days{calendarDay}.time_since_epoch().count() * std::int64_t{86400} + hour * 3600
+           + minute * 60 + second;
+}
+
+// Date counts in units finer than a second; years far from 1970 do not fit.
+Date earliestIsoDate()
+{
+    return Date{std::chrono::ceil<seconds>(Date::min().time_since_epoch())};
+}
+
+Date latestIsoDate()
+{
+    return Date{std::chrono::floor<seconds>(Date::max().time_since_epoch())};
+}
+
+std::optional<Date> isoDateFromString(std::string_view text)
+{
+    const auto total = isoDateSeconds(text);
+    if (!total) return std::nullopt;
+    // Compared in seconds: a far year in finer units would overflow.
+    const auto earliest = std::chrono::duration_cast<seconds>(earliestIsoDate().time_since_epoch()).count();
+    const auto latest = std::chrono::duration_cast<seconds>(latestIsoDate().time_since_epoch()).count();
+    if (*total < earliest || *total > latest) return std::nullopt;
+    return Date{std::chrono::duration_cast<Date::duration>(seconds{*total})};
 }
 
 } // namespace oxbeam

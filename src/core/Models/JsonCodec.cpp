@@ -105,7 +105,12 @@ nlohmann::json JsonCodec<Date>::encode(Date value)
 Date JsonCodec<Date>::decode(const nlohmann::json& value)
 {
     if (!value.is_string()) throwWrongJsonType("a date text", value);
-    if (const auto date = isoDateFromString(value.get_ref<const std::string&>())) return *date;
+    const auto& text = value.get_ref<const std::string&>();
+    if (const auto date = isoDateFromString(text)) return *date;
+    if (isoDateSeconds(text)) {
+        throw JsonDecodingError(describeJson(value) + " is outside the dates that can be kept, "
+                                + isoDateString(earliestIsoDate()) + " to " + isoDateString(latestIsoDate()));
+    }
     throw JsonDecodingError(describeJson(value) + " is not a date of the form YYYY-MM-DDTHH:MM:SSZ");
 }
 

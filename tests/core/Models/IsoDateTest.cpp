@@ -63,6 +63,19 @@ TEST(IsoDateTest, RejectsYearsADateCannotHold)
     EXPECT_FALSE(isoDateFromString("0001-01-01T00:00:00Z"));
     EXPECT_FALSE(isoDateFromString("9999-12-31T23:59:59Z"));
     EXPECT_TRUE(isoDateFromString("1700-01-01T00:00:00Z"));
+
+    // The first and last whole seconds read; beyond them a text of the form is out of range.
+    for (const Date edge : {earliestIsoDate(), latestIsoDate()}) {
+        const std::string text = isoDateString(edge);
+        EXPECT_EQ(isoDateFromString(text), edge) << text;
+        EXPECT_EQ(isoDateSeconds(text), duration_cast<seconds>(edge.time_since_epoch()).count()) << text;
+    }
+    for (const char* beyond : {"0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z"}) {
+        EXPECT_FALSE(isoDateFromString(beyond)) << beyond;
+        EXPECT_TRUE(isoDateSeconds(beyond)) << beyond;
+    }
+    EXPECT_EQ(isoDateSeconds("1970-01-02T00:00:01Z"), 86401);
+    EXPECT_FALSE(isoDateSeconds("1970-01-02T00:00:01"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Models/IsoDate.h"
 #include "Models/JsonCodec.h"
 #include "Models/JsonObjectReader.h"
 #include "Models/JsonObjectWriter.h"
@@ -48,8 +49,9 @@ TEST(JsonCodecTest, RejectsValuesOfTheWrongJsonType)
     struct Case {
         std::function<void(const json&)> read;
         const char* text;
-        const char* error;
+        std::string error;
     };
+    const std::string dateRange = isoDateString(earliestIsoDate()) + " to " + isoDateString(latestIsoDate());
     const Case cases[] = {
         {reader<std::int64_t>(), "true", "expected an integer, found true"},
         {reader<std::int64_t>(), "2.5", "expected an integer, found 2.5"},
@@ -72,6 +74,12 @@ TEST(JsonCodecTest, RejectsValuesOfTheWrongJsonType)
         {reader<Date>(), "\"2024-02-29T12:34:56.250Z\"",
          "\"2024-02-29T12:34:56.250Z\" is not a date of the form YYYY-MM-DDTHH:MM:SSZ"},
         {reader<Date>(), "1709210096", "expected a date text, found 1709210096"},
+        {reader<Date>(), "\"2023-02-29T00:00:00Z\"",
+         "\"2023-02-29T00:00:00Z\" is not a date of the form YYYY-MM-DDTHH:MM:SSZ"},
+        {reader<Date>(), "\"9999-12-31T23:59:59Z\"",
+         "\"9999-12-31T23:59:59Z\" is outside the dates that can be kept, " + dateRange},
+        {reader<Date>(), "\"0001-01-01T00:00:00Z\"",
+         "\"0001-01-01T00:00:00Z\" is outside the dates that can be kept, " + dateRange},
         {reader<Shade>(), "\"Amber\"", "\"Amber\" is not a Shade"},
         {reader<Shade>(), "0", "expected a text, found 0"},
         {reader<std::vector<std::int64_t>>(), "{}", "expected an array, found {}"},
