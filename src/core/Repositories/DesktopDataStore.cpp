@@ -224,21 +224,21 @@ void DesktopDataStore::upsertTournament(const TournamentRecord& tournament)
     tournamentsChanged_.notify();
 }
 
-void DesktopDataStore::deleteMatch(const Uuid& id)
+void DesktopDataStore::deleteMatch(Uuid id)
 {
     matches_.eraseIf([&](const MatchStateSnapshot& match) { return match.id == id; });
     saveAll();
     matchesChanged_.notify();
 }
 
-void DesktopDataStore::deleteTournament(const Uuid& id)
+void DesktopDataStore::deleteTournament(Uuid id)
 {
     tournaments_.eraseIf([&](const TournamentRecord& tournament) { return tournament.id == id; });
     saveAll();
     tournamentsChanged_.notify();
 }
 
-void DesktopDataStore::deletePlayer(const Uuid& id)
+void DesktopDataStore::deletePlayer(Uuid id)
 {
     players_.eraseIf([&](const PlayerProfile& player) { return player.id == id; });
     saveAll();

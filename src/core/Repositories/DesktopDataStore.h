@@ -103,9 +103,10 @@ public:
     void upsertTournament(const TournamentRecord& tournament);
 
     // Remove every record with the id (nothing cascades), then save, also when none matched.
-    void deleteMatch(const Uuid& id);
-    void deleteTournament(const Uuid& id);
-    void deletePlayer(const Uuid& id);
+    // The id is taken by value: one read from the list itself would change as records move up.
+    void deleteMatch(Uuid id);
+    void deleteTournament(Uuid id);
+    void deletePlayer(Uuid id);
 
     // Writes the whole data set to the data file. Failures are not reported: the data stays in
     // memory and the next save tries again.

@@ -157,6 +157,35 @@ TEST_F(DesktopDataStoreTest, DeletesRemoveEveryRecordWithTheIdAndNothingElse)
     EXPECT_EQ(readDataFile(), contents(*store, clock.now()));
 }
 
+// A caller may pass the id straight from the store's own list; removing records moves the
+// others over it, which must not change which id is removed.
+TEST_F(DesktopDataStoreTest, DeletingByTheIdOfAStoredRecordRemovesOnlyThatId)
+{
+    const auto store = open();
+    const struct {
+        const char* name;
+        std::function<void(DesktopDataStore&)> fill;
+        std::function<void(DesktopDataStore&)> deleteFirst;
+        std::function<std::vector<Uuid>(const DesktopDataStore&)> left;
+    } cases[] = {
+        {"matches", [](auto& s) { s.setMatches({match(1), match(2), match(2), match(1)}); },
+         [](auto& s) { s.deleteMatch(s.matches()[0].id); }, [](const auto& s) { return idsOf(s.matches()); }},
+        {"tournaments",
+         [](auto& s) { s.setTournaments({tournament(1, "A"), tournament(2, "B"), tournament(2, "C"), tournament(1, "D")}); },
+         [](auto& s) { s.deleteTournament(s.tournaments()[0].id); },
+         [](const auto& s) { return idsOf(s.tournaments()); }},
+        {"players", [](auto& s) { s.setPlayers({player(1, "A"), player(2, "B"), player(2, "C"), player(1, "D")}); },
+         [](auto& s) { s.deletePlayer(s.players()[0].id); }, [](const auto& s) { return idsOf(s.players()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fill(*store);
+        c.deleteFirst(*store);
+        EXPECT_EQ(c.left(*store), (std::vector<Uuid>{id(2), id(2)}));
+        EXPECT_EQ(readDataFile(), contents(*store, clock.now()));
+    }
+}
+
 TEST_F(DesktopDataStoreTest, EveryMutatorAnnouncesItsCollectionAndSavesEvenWithoutAChange)
 {
     const auto store = open();
