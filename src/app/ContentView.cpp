@@ -105,6 +105,11 @@ ContentView::ContentView(AppContext& context, WindowState& state, QWidget* paren
         if (row < 0 || row >= static_cast<int>(desktopSectionRows.size())) return;
         state_.setSelectedSection(desktopSectionRows[static_cast<std::size_t>(row)].section);
     });
+    // A section is always selected: a ctrl-click or a click below the rows that empties the
+    // list's selection puts the selected section's row back.
+    connect(sidebar_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (sidebar_->selectedItems().isEmpty()) showSelectedSection();
+    });
     connect(&state_, &WindowState::selectedSectionChanged, this, &ContentView::showSelectedSection);
     connect(&state_, &WindowState::showNewGameSetupChanged, this, [this](bool show) {
         if (show) {

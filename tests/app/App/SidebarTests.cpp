@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QSplitter>
+#include <QTest>
 
 namespace oxbeam::testing {
 namespace {
@@ -67,6 +68,38 @@ TEST_F(Sidebar, SelectionAndSectionStayBound)
     state().setSelectedSection(DesktopSection::history);
     EXPECT_EQ(content().sidebar()->currentRow(), 3);
     EXPECT_EQ(content().currentSectionScreen(), content().sectionScreen(DesktopSection::history));
+}
+
+TEST_F(Sidebar, TheSelectedRowCannotBeDeselected)
+{
+    state().setSelectedSection(DesktopSection::statistics);
+    QListWidget& list = *content().sidebar();
+    QWidget* rows = list.viewport();
+    const QPoint selectedRow = list.visualItemRect(list.item(2)).center();
+    const QPoint belowTheRows(rows->width() / 2, rows->height() - 5);
+    struct Case {
+        const char* what;
+        Qt::KeyboardModifiers modifiers;
+        QPoint where;
+    };
+    const Case cases[] = {
+        {"ctrl-click on the selected row", Qt::ControlModifier, selectedRow},
+        {"click below the rows", Qt::NoModifier, belowTheRows},
+        {"ctrl-click below the rows", Qt::ControlModifier, belowTheRows},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseClick(rows, Qt::LeftButton, c.modifiers, c.where);
+        EXPECT_EQ(state().selectedSection(), DesktopSection::statistics) << c.what;
+        EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{list.item(2)}) << c.what;
+    }
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{list.item(2)}) << "ctrl-space";
+
+    // A click on another row still moves the selection there.
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(4)).center());
+    EXPECT_EQ(state().selectedSection(), DesktopSection::settings);
+    EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{list.item(4)});
 }
 
 TEST_F(Sidebar, IsAtLeast190WideAndStartsAt220)
