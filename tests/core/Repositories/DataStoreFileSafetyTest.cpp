@@ -177,6 +177,73 @@ TEST_F(DataStoreFileSafetyTest, TheFileEqualsAFreshFullEncodingAfterASeriesOfCha
     EXPECT_EQ(store->exportBackupData(), TemporaryFolder::read(dataFile()));
 }
 
+// Each way a stored record can change, after every record's text has been kept by a save:
+// the next file must still be the fresh encoding of what the store then holds.
+TEST_F(DataStoreFileSafetyTest, EveryPathThatChangesARecordReachesTheNextFile)
+{
+    const auto renamed = [](auto record, const char* name) {
+        if constexpr (requires { record.displayName; }) record.displayName = name;
+        else record.name = name;
+        return record;
+    };
+    const auto finished = [](MatchStateSnapshot m) {
+        m.status = MatchStatus::finished;
+        return m;
+    };
+    const struct {
+        const char* name;
+        std::function<void(DesktopDataStore&)> change;
+    } cases[] = {
+        {"a player assigned with a new name",
+         [&](auto& s) { s.setPlayers({renamed(s.players()[0], "Zoe"), s.players()[1]}); }},
+        {"a group assigned with a new name",
+         [&](auto& s) { s.setPlayerGroups({renamed(s.playerGroups()[0], "Tuesdays")}); }},
+        {"a tournament assigned with a new name",
+         [&](auto& s) { s.setTournaments({renamed(s.tournaments()[0], "Autumn")}); }},
+        {"a match assigned twice, the copies differing",
+         [&](auto& s) { s.setMatches({s.matches()[0], finished(s.matches()[0]), s.matches()[1]}); }},
+        {"the two copies swapped",
+         [&](auto& s) { s.setMatches({s.matches()[1], s.matches()[0], s.matches()[2]}); }},
+        {"the first copy stored again changed", [&](auto& s) {
+             auto m = s.matches()[0];
+             m.currentRound += 1;
+             s.upsertMatch(m);
+         }},
+        {"a player stored again with the same id", [&](auto& s) { s.upsertPlayer(renamed(s.players()[1], "Yves")); }},
+        {"a tournament stored again with the same id",
+         [&](auto& s) { s.upsertTournament(renamed(s.tournaments()[0], "Winter")); }},
+        {"reloaded from a file with the same ids and other contents", [&](auto& s) {
+             auto other = contents(s, at("2024-01-01T00:00:00Z"));
+             other.players[0].displayName = "From the file";
+             other.matches[2].currentRound = 9;
+             other.tournaments[0].name = "From the file";
+             other.playerGroups[0].name = "From the file";
+             writeDataFile(other);
+             s.loadAll();
+         }},
+        {"new settings", [&](auto& s) {
+             auto settings = s.settings();
+             settings.defaultX01StartingScore = 301;
+             s.setSettings(settings);
+         }},
+        {"an import of known ids beside new ones", [&](auto& s) {
+             s.importBackupData(
+                 encodeBackupBundle(bundle({player(40, "New")}, {finished(s.matches()[0]), match(41)})));
+         }},
+    };
+    writeDataFile(bundle({player(1, "Ann"), player(2, "Ben")}, {match(10), match(11)}, {tournament(20, "Cup")},
+                         {group(30, "Mondays")}));
+    const auto store = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->saveAll(); // every record's text is kept
+        clock.advance(std::chrono::minutes(1));
+        c.change(*store);
+        store->saveAll();
+        EXPECT_EQ(TemporaryFolder::read(dataFile()), encodeBackupBundle(contents(*store, clock.now())));
+    }
+}
+
 TEST_F(DataStoreFileSafetyTest, NoTemporaryFileIsLeftAfterASave)
 {
     const auto store = open();

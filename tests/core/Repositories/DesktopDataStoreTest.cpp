@@ -171,7 +171,9 @@ TEST_F(DesktopDataStoreTest, DeletingByTheIdOfAStoredRecordRemovesOnlyThatId)
         {"matches", [](auto& s) { s.setMatches({match(1), match(2), match(2), match(1)}); },
          [](auto& s) { s.deleteMatch(s.matches()[0].id); }, [](const auto& s) { return idsOf(s.matches()); }},
         {"tournaments",
-         [](auto& s) { s.setTournaments({tournament(1, "A"), tournament(2, "B"), tournament(2, "C"), tournament(1, "D")}); },
+         [](auto& s) {
+             s.setTournaments({tournament(1, "A"), tournament(2, "B"), tournament(2, "C"), tournament(1, "D")});
+         },
          [](auto& s) { s.deleteTournament(s.tournaments()[0].id); },
          [](const auto& s) { return idsOf(s.tournaments()); }},
         {"players", [](auto& s) { s.setPlayers({player(1, "A"), player(2, "B"), player(2, "C"), player(1, "D")}); },
