@@ -70,8 +70,9 @@ bool KorvaneMacApp::start()
         }
     }
 
+    // No folder means no data file (and so no lock to take): the store keeps this run in memory.
     store_ = std::make_unique<DesktopDataStore>(dataFolder_.isEmpty()
-                                                    ? DesktopDataStore::Location::userDataFolder()
+                                                    ? DesktopDataStore::Location::inMemory()
                                                     : DesktopDataStore::Location::folder(QFile::encodeName(dataFolder_).toStdString()));
     MacAppUpdater::FileOpener opener = options_.openFile ? options_.openFile : MacAppUpdater::FileOpener(openWithDesktop);
     updater_ = std::make_unique<MacAppUpdater>(std::move(opener), options_.updater);
