@@ -108,8 +108,11 @@ DartHit x01Target(const MatchParticipantState& bot, const MatchStateSnapshot& ma
     const auto thrown = static_cast<std::int64_t>(match.currentVisitDarts.size());
     const std::int64_t dartsLeft = thrown >= 3 ? 1 : 3 - thrown;
     const auto routes = AchievableScoreValidator::suggestedCheckouts(bot.score, dartsLeft, match.rules.x01OutRule, 1);
-    // The route's first dart as the checkout table holds it, its id included.
-    if (!routes.empty() && !routes.front().darts.empty()) return routes.front().darts.front();
+    if (!routes.empty() && !routes.front().darts.empty()) {
+        // The route's darts are shared table entries; the thrown dart is a dart of its own.
+        const auto& first = routes.front().darts.front();
+        return aim(first.sector, first.multiplier, ids);
+    }
     return aim(20, DartMultiplier::triple, ids);
 }
 

@@ -9,8 +9,7 @@
 namespace oxbeam::BotThrowGenerator {
 
 // The next dart of the current participant: aimed by the game mode and the match state,
-// then scattered at random by the participant's difficulty. Every dart has a fresh id, except
-// an exact throw at an x01 checkout: that is the route's dart itself, with the table's id.
+// then scattered at random by the participant's difficulty. Every dart has a fresh id.
 // Without a current participant it is single 20, drawn without chance.
 DartHit nextDart(const MatchStateSnapshot& match, RandomSource& random = RandomSource::system(),
                  UuidGenerator& ids = UuidGenerator::system());

@@ -376,28 +376,19 @@ TEST(BotThrowGenerator, WithoutCurrentParticipantThrowsSingleTwentyWithoutChance
     }
 }
 
-// The x01 aim is the route's first dart as the checkout table holds it, its id included, and
-// an exact throw is that very dart; every other dart is a new one.
-TEST(BotThrowGenerator, X01AimKeepsTheRouteDartAndOtherDartsAreNew)
+TEST(BotThrowGenerator, EveryDartHasAFreshId)
 {
     auto s = match(rulesFor(GameMode::x01));
     bot(s).score = 170;
     const auto route = AchievableScoreValidator::suggestedCheckouts(170, 3, X01OutRule::doubleOut, 1);
     ASSERT_FALSE(route.empty());
     ScriptedRandom random;
-    random.reals = {0.0, 0.0, 0.5};
+    random.reals = {0.0, 0.0};
     const auto first = nextDart(s, random);
     const auto second = nextDart(s, random);
-    EXPECT_EQ(first, route[0].darts[0]);
-    EXPECT_EQ(second, route[0].darts[0]);
-    const auto single = nextDart(s, random);
-    EXPECT_EQ(label(single), "S20");
-    EXPECT_NE(single.id, route[0].darts[0].id);
-
-    // Aims the bot makes up itself are new darts each time.
-    bot(s).score = 169;
-    random.reals = {0.0, 0.0};
-    EXPECT_NE(nextDart(s, random).id, nextDart(s, random).id);
+    EXPECT_EQ(label(first), "T20");
+    EXPECT_NE(first.id, second.id);
+    EXPECT_NE(first.id, route[0].darts[0].id);
 }
 
 // Each bound belongs to the next outcome; just below it, to its own.
