@@ -1,37 +1,17 @@
 #include "Domain/StatisticsCalculator.h"
 
+#include "Models/SaturatingMath.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <optional>
 
 namespace oxbeam::StatisticsCalculator {
 
 namespace {
-
-// Stored counters can hold any 64-bit value (a damaged or hand-edited file); sums stop at the
-// ends of the range instead of overflowing.
-void addTo(std::int64_t& sum, std::int64_t value)
-{
-    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
-    if (value > 0 && sum > highest - value) {
-        sum = highest;
-    } else if (value < 0 && sum < lowest - value) {
-        sum = lowest;
-    } else {
-        sum += value;
-    }
-}
-
-std::int64_t plus(std::int64_t a, std::int64_t b)
-{
-    addTo(a, b);
-    return a;
-}
 
 bool isBoardSector(std::int64_t sector)
 {
@@ -92,8 +72,8 @@ PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vect
         if (won) ++matchesWon;
 
         if (player.recordedDartsCount > 0) {
-            addTo(recordedDarts, player.recordedDartsCount);
-            addTo(recordedPoints, player.recordedPointsFromDarts);
+            add(recordedDarts, player.recordedDartsCount);
+            add(recordedPoints, player.recordedPointsFromDarts);
             hasRecordedDarts = true;
         }
 
@@ -103,7 +83,7 @@ PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vect
         for (const TurnRecord& visit : match.turns) {
             if (visit.playerId != playerId) continue;
 
-            if (!visit.isBust && !visit.isSkipped) addTo(pointsAllVisits, visit.totalPointsScored);
+            if (!visit.isBust && !visit.isSkipped) add(pointsAllVisits, visit.totalPointsScored);
             if (x01 && visit.quickScoreEntry && visit.isWinningTurn && !visit.isBust) ++quickScoreFinishes;
 
             for (const DartHit& dart : visit.darts) {
@@ -119,23 +99,23 @@ PlayerComputedStatistics computeStatistics(const Uuid& playerId, const std::vect
 
             if (x01 && dartsThisMatch < 9 && !visit.isSkipped) {
                 if (const auto darts = firstNineDartsOf(visit)) {
-                    addTo(firstNineDarts, *darts);
-                    addTo(dartsThisMatch, *darts);
-                    if (!visit.isBust) addTo(firstNinePoints, visit.totalPointsScored);
+                    add(firstNineDarts, *darts);
+                    add(dartsThisMatch, *darts);
+                    if (!visit.isBust) add(firstNinePoints, visit.totalPointsScored);
                 }
             }
         }
 
         if (player.bestVisitScore > 0) bestVisit = std::max(bestVisit.value_or(0), player.bestVisitScore);
 
-        addTo(count180s, player.recorded180s);
-        addTo(busts, player.bustsCount);
+        add(count180s, player.recorded180s);
+        add(busts, player.bustsCount);
         // A finish entered as a quick score is a success without a counted attempt; it counts as
         // one attempt too. No match counts fewer attempts than finishes, whatever its file says,
         // so the percentage stays within 0 to 100.
         const std::int64_t successes = std::max<std::int64_t>(player.successfulCheckouts, 0);
-        addTo(successfulCheckouts, successes);
-        addTo(checkoutAttempts, std::max(plus(player.checkoutAttempts, quickScoreFinishes), successes));
+        add(successfulCheckouts, successes);
+        add(checkoutAttempts, std::max(plus(player.checkoutAttempts, quickScoreFinishes), successes));
 
         if (player.highestCheckout) highestCheckout = std::max(highestCheckout.value_or(0), *player.highestCheckout);
 

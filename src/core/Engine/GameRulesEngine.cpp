@@ -3,7 +3,6 @@
 #include "Engine/GameRulesEngineInternal.h"
 
 #include <algorithm>
-#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -254,24 +253,6 @@ namespace detail {
 std::int64_t shanghaiTarget(std::int64_t round)
 {
     return std::clamp<std::int64_t>(round, 1, 20);
-}
-
-std::int64_t plus(std::int64_t a, std::int64_t b)
-{
-    constexpr auto high = std::numeric_limits<std::int64_t>::max();
-    constexpr auto low = std::numeric_limits<std::int64_t>::min();
-    if (b > 0 && a > high - b) return high;
-    if (b < 0 && a < low - b) return low;
-    return a + b;
-}
-
-std::int64_t minus(std::int64_t a, std::int64_t b)
-{
-    constexpr auto high = std::numeric_limits<std::int64_t>::max();
-    constexpr auto low = std::numeric_limits<std::int64_t>::min();
-    if (b < 0 && a > high + b) return high;
-    if (b > 0 && a < low + b) return low;
-    return a - b;
 }
 
 std::int64_t flooredModulo(std::int64_t a, std::int64_t n)

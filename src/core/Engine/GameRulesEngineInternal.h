@@ -9,6 +9,7 @@
 #include "Models/GameEventKind.h"
 #include "Models/MatchParticipantState.h"
 #include "Models/MatchStateSnapshot.h"
+#include "Models/SaturatingMath.h"
 #include "Models/Uuid.h"
 #include "Models/UuidGenerator.h"
 
@@ -44,12 +45,6 @@ MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot snap
 
 // Shanghai's target in a round: the round, kept within 1 to 20 (a stored round may be 0 or less).
 std::int64_t shanghaiTarget(std::int64_t round);
-
-// Sums and differences of stored values stop at the ends of the 64-bit range instead of
-// overflowing: a snapshot may come from a file with any number in it.
-std::int64_t plus(std::int64_t a, std::int64_t b);
-std::int64_t minus(std::int64_t a, std::int64_t b);
-inline void add(std::int64_t& value, std::int64_t amount) { value = plus(value, amount); }
 
 // a mod n in [0, n) for n > 0, also for negative a.
 std::int64_t flooredModulo(std::int64_t a, std::int64_t n);

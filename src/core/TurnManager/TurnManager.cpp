@@ -6,36 +6,16 @@
 #include "Models/GameEventKind.h"
 #include "Models/GameMode.h"
 #include "Models/MatchStatus.h"
+#include "Models/SaturatingMath.h"
 #include "Models/TurnRecord.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace oxbeam {
 namespace {
 
 constexpr const char* duplicateSummary = "Duplicate operation ignored";
-
-// A snapshot may come from a file with any number in it: sums and differences of stored
-// values stop at the ends of the range instead of overflowing.
-std::int64_t plus(std::int64_t a, std::int64_t b)
-{
-    constexpr auto high = std::numeric_limits<std::int64_t>::max();
-    constexpr auto low = std::numeric_limits<std::int64_t>::min();
-    if (b > 0 && a > high - b) return high;
-    if (b < 0 && a < low - b) return low;
-    return a + b;
-}
-
-std::int64_t minus(std::int64_t a, std::int64_t b)
-{
-    constexpr auto high = std::numeric_limits<std::int64_t>::max();
-    constexpr auto low = std::numeric_limits<std::int64_t>::min();
-    if (b < 0 && a > high + b) return high;
-    if (b > 0 && a < low + b) return low;
-    return a - b;
-}
 
 void appendEvent(MatchStateSnapshot& snapshot, GameEventKind kind, const std::optional<Uuid>& playerId,
                  std::string summary, Date timestamp, UuidGenerator& ids)
