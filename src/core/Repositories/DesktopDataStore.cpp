@@ -75,7 +75,7 @@ bool assignList(EncodedRecordList<T>& list, std::vector<T> items)
 
 DataFileSaveError::DataFileSaveError()
     : std::runtime_error("The backup was imported, but the data file could not be written. "
-                         "The imported records are kept and the next save tries again.")
+                         "The imported records are kept for this session but are not saved yet.")
 {
 }
 

@@ -1,6 +1,7 @@
 #include "Repositories/FileSystem.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,9 +32,15 @@ bool syncFolder(const std::string& folder)
 std::optional<std::string> FileSystem::readFile(const std::string& path, bool* missing)
 {
     if (missing) *missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a named pipe planted at the path must not hang the start-up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (missing) *missing = errno == ENOENT;
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         return std::nullopt;
     }
     std::string bytes;
@@ -105,11 +112,15 @@ bool FileSystem::createDirectories(const std::string& path, unsigned mode)
 
 bool FileSystem::moveWithoutReplacing(const std::string& from, const std::string& to)
 {
-    // link + unlink never replaces `to`, unlike rename.
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    if (::unlink(from.c_str()) != 0) {
-        ::unlink(to.c_str());
-        return false;
+    // Unlike plain rename, neither way replaces `to`. Where the file system has no
+    // RENAME_NOREPLACE, link + unlink does the same.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        if (::link(from.c_str(), to.c_str()) != 0) return false;
+        if (::unlink(from.c_str()) != 0) {
+            ::unlink(to.c_str());
+            return false;
+        }
     }
     syncFolder(parentFolder(to));
     return true;
