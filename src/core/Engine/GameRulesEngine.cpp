@@ -276,41 +276,6 @@ void store(MatchStateSnapshot& snapshot, const MatchParticipantState& participan
     snapshot.participants.insert_or_assign(participant.id, participant);
 }
 
-void appendEvent(MatchStateSnapshot& snapshot, GameEventKind kind, const std::optional<Uuid>& playerId,
-                 std::string summary, Date timestamp, UuidGenerator& ids)
-{
-    snapshot.events.push_back(GameEventRecord{
-        .id = ids.next(),
-        .kind = kind,
-        .playerId = playerId,
-        .roundNumber = snapshot.currentRound,
-        .summary = std::move(summary),
-        .timestamp = timestamp,
-    });
-}
-
-void appendDartVisitRecord(MatchStateSnapshot& snapshot, const Uuid& playerId, const VisitFigures& figures,
-                           Date timestamp)
-{
-    snapshot.turns.push_back(TurnRecord{
-        .id = snapshot.currentTurnId,
-        .playerId = playerId,
-        .roundNumber = snapshot.currentRound,
-        .turnIndex = plus(snapshot.totalCompletedTurns, 1),
-        .inputMethod = ScoringInputMethod::dartByDart,
-        .darts = snapshot.currentVisitDarts,
-        .quickScoreEntry = std::nullopt,
-        .totalPointsScored = figures.totalPointsScored,
-        .scoreBefore = figures.scoreBefore,
-        .scoreAfter = figures.scoreAfter,
-        .isBust = figures.isBust,
-        .isSkipped = false,
-        .isWinningTurn = figures.isWinningTurn,
-        .timestamp = timestamp,
-    });
-    add(snapshot.totalCompletedTurns, 1);
-}
-
 DartApplicationOutcome openVisitOutcome(MatchStateSnapshot snapshot, const MatchParticipantState& player,
                                         std::string summary, Date timestamp, UuidGenerator& ids)
 {

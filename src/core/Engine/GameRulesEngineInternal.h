@@ -4,6 +4,7 @@
 // engine includes this header.
 
 #include "Engine/DartApplicationOutcome.h"
+#include "Engine/MatchLog.h"
 #include "Models/DartHit.h"
 #include "Models/Date.h"
 #include "Models/GameEventKind.h"
@@ -53,23 +54,6 @@ std::int64_t flooredModulo(std::int64_t a, std::int64_t n);
 std::string joinedLabels(const std::vector<DartHit>& darts);
 
 void store(MatchStateSnapshot& snapshot, const MatchParticipantState& participant);
-
-// Stamped with a fresh id, the snapshot's current round and the timestamp.
-void appendEvent(MatchStateSnapshot& snapshot, GameEventKind kind, const std::optional<Uuid>& playerId,
-                 std::string summary, Date timestamp, UuidGenerator& ids);
-
-struct VisitFigures {
-    std::int64_t totalPointsScored;
-    std::int64_t scoreBefore;
-    std::int64_t scoreAfter;
-    bool isBust;
-    bool isWinningTurn;
-};
-
-// The record of the visit entered dart by dart that has just ended (the open darts), and the
-// count of completed turns.
-void appendDartVisitRecord(MatchStateSnapshot& snapshot, const Uuid& playerId, const VisitFigures& figures,
-                           Date timestamp);
 
 // A dart that leaves the visit open: its dartRecorded event and the outcome.
 DartApplicationOutcome openVisitOutcome(MatchStateSnapshot snapshot, const MatchParticipantState& player,

@@ -12,32 +12,6 @@ namespace oxbeam::GameRulesEngine {
 
 using namespace detail;
 
-namespace {
-
-void appendQuickScoreRecord(MatchStateSnapshot& s, const Uuid& playerId, std::int64_t total,
-                            std::optional<std::int64_t> dartsUsed, const VisitFigures& figures, Date timestamp)
-{
-    s.turns.push_back(TurnRecord{
-        .id = s.currentTurnId,
-        .playerId = playerId,
-        .roundNumber = s.currentRound,
-        .turnIndex = plus(s.totalCompletedTurns, 1),
-        .inputMethod = ScoringInputMethod::quickScore,
-        .darts = {},
-        .quickScoreEntry = QuickScoreEntryRecord{.totalScore = total, .dartsUsed = dartsUsed},
-        .totalPointsScored = figures.totalPointsScored,
-        .scoreBefore = figures.scoreBefore,
-        .scoreAfter = figures.scoreAfter,
-        .isBust = figures.isBust,
-        .isSkipped = false,
-        .isWinningTurn = figures.isWinningTurn,
-        .timestamp = timestamp,
-    });
-    add(s.totalCompletedTurns, 1);
-}
-
-} // namespace
-
 DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::int64_t> dartsUsed,
                                        const std::optional<Uuid>& expectedPlayerId, const MatchStateSnapshot& to,
                                        Date timestamp, UuidGenerator& ids)
@@ -111,7 +85,8 @@ DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::in
             add(p.successfulCheckouts, 1);
         }
         store(s, p);
-        appendQuickScoreRecord(s, p.id, total, dartsUsed, {points, before, p.score, bust, legWon}, timestamp);
+        appendQuickScoreRecord(s, p.id, {.totalScore = total, .dartsUsed = dartsUsed},
+                               {points, before, p.score, bust, legWon}, timestamp);
 
         std::string summary;
         if (bust) {
@@ -140,7 +115,8 @@ DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::in
         add(p.recordedPointsFromDarts, total);
     }
     store(s, p);
-    appendQuickScoreRecord(s, p.id, total, dartsUsed, {total, before, p.score, false, false}, timestamp);
+    appendQuickScoreRecord(s, p.id, {.totalScore = total, .dartsUsed = dartsUsed},
+                           {total, before, p.score, false, false}, timestamp);
     std::string summary =
         p.displayName + " scored " + std::to_string(total) + " (total " + std::to_string(p.score) + ")";
     appendEvent(s, GameEventKind::quickScoreCommitted, p.id, summary, timestamp, ids);

@@ -179,15 +179,10 @@ MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot s, const Uuid& legWinnerI
     s.openedDoubleInAtStartOfVisit = opened;
     s.lastUpdatedAt = timestamp;
 
-    s.events.push_back(GameEventRecord{
-        .id = ids.next(),
-        .kind = GameEventKind::visitCompleted,
-        .playerId = legWinnerId,
-        .roundNumber = 1,
-        .summary = winnerName + " won leg! Starting Set " + std::to_string(s.currentSetNumber) + " Leg " +
-                   std::to_string(s.currentLegNumber),
-        .timestamp = timestamp,
-    });
+    appendEvent(s, GameEventKind::visitCompleted, legWinnerId,
+                winnerName + " won leg! Starting Set " + std::to_string(s.currentSetNumber) + " Leg " +
+                    std::to_string(s.currentLegNumber),
+                timestamp, ids);
     return s;
 }
 

@@ -2,12 +2,12 @@
 
 #include "Engine/EngineValidationError.h"
 #include "Engine/GameRulesEngine.h"
+#include "Engine/MatchLog.h"
 #include "Models/EnumText.h"
 #include "Models/GameEventKind.h"
 #include "Models/GameMode.h"
 #include "Models/MatchStatus.h"
 #include "Models/SaturatingMath.h"
-#include "Models/TurnRecord.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,19 +16,6 @@ namespace oxbeam {
 namespace {
 
 constexpr const char* duplicateSummary = "Duplicate operation ignored";
-
-void appendEvent(MatchStateSnapshot& snapshot, GameEventKind kind, const std::optional<Uuid>& playerId,
-                 std::string summary, Date timestamp, UuidGenerator& ids)
-{
-    snapshot.events.push_back(GameEventRecord{
-        .id = ids.next(),
-        .kind = kind,
-        .playerId = playerId,
-        .roundNumber = snapshot.currentRound,
-        .summary = std::move(summary),
-        .timestamp = timestamp,
-    });
-}
 
 MatchParticipantState* currentParticipant(MatchStateSnapshot& snapshot)
 {
@@ -183,14 +170,8 @@ bool TurnManager::undo(bool organizerConfirmedWinnerReversion)
     redoStack_.push_back(state_);
     pending_.redoStack = true;
     if (finished) {
-        restored.events.push_back(GameEventRecord{
-            .id = ids_.next(),
-            .kind = GameEventKind::winnerReverted,
-            .playerId = state_.winnerId,
-            .roundNumber = restored.currentRound,
-            .summary = "Organizer confirmed winner reversion",
-            .timestamp = clock_.now(),
-        });
+        GameRulesEngine::appendEvent(restored, GameEventKind::winnerReverted, state_.winnerId,
+                                     "Organizer confirmed winner reversion", clock_.now(), ids_);
     }
     assignState(std::move(restored));
     persist();
@@ -253,24 +234,9 @@ void TurnManager::skipCurrentTurn(const Uuid& operationId, Date timestamp)
     const Uuid playerId = player->id;
     const std::string name = player->displayName;
 
-    s.turns.push_back(TurnRecord{
-        .id = s.currentTurnId,
-        .playerId = playerId,
-        .roundNumber = s.currentRound,
-        .turnIndex = plus(s.totalCompletedTurns, 1),
-        .inputMethod = std::nullopt,
-        .darts = {},
-        .quickScoreEntry = std::nullopt,
-        .totalPointsScored = 0,
-        .scoreBefore = s.scoreAtStartOfVisit,
-        .scoreAfter = s.scoreAtStartOfVisit,
-        .isBust = false,
-        .isSkipped = true,
-        .isWinningTurn = false,
-        .timestamp = timestamp,
-    });
-    s.totalCompletedTurns = plus(s.totalCompletedTurns, 1);
-    appendEvent(s, GameEventKind::turnSkipped, playerId, name + "'s turn was skipped", timestamp, ids_);
+    GameRulesEngine::appendSkippedVisitRecord(s, playerId, timestamp);
+    GameRulesEngine::appendEvent(s, GameEventKind::turnSkipped, playerId, name + "'s turn was skipped", timestamp,
+                                 ids_);
 
     // A skipped visit counts as a visit of a fixed-round match: the last one ends the match.
     const bool fixedRounds = s.rules.gameMode == GameMode::countUp || s.rules.gameMode == GameMode::shanghai;
@@ -300,8 +266,9 @@ void TurnManager::setPlayerAvailability(const Uuid& playerId, PlayerAvailability
         restoreVisitStart(participant, s);
     }
     participant.availability = availability;
-    appendEvent(s, availabilityEventKind(availability), playerId,
-                participant.displayName + " -> " + std::string(rawValue(availability)), timestamp, ids_);
+    GameRulesEngine::appendEvent(s, availabilityEventKind(availability), playerId,
+                                 participant.displayName + " -> " + std::string(rawValue(availability)), timestamp,
+                                 ids_);
 
     if (availability == PlayerAvailabilityStatus::active) {
         if (s.status == MatchStatus::paused) {
@@ -340,7 +307,7 @@ void TurnManager::pauseMatch(const Uuid& operationId, Date timestamp)
     MatchStateSnapshot s = state_;
     s.status = MatchStatus::paused;
     s.lastUpdatedAt = timestamp;
-    appendEvent(s, GameEventKind::matchPaused, s.currentPlayerId, "Match paused", timestamp, ids_);
+    GameRulesEngine::appendEvent(s, GameEventKind::matchPaused, s.currentPlayerId, "Match paused", timestamp, ids_);
     commitTransition(std::move(s), operationId);
 }
 
@@ -361,7 +328,7 @@ void TurnManager::resumeMatch(const Uuid& operationId, Date timestamp)
     if (current == nullptr || current->availability != PlayerAvailabilityStatus::active) {
         s = GameRulesEngine::advanceToNextPlayer(s, timestamp, ids_);
     }
-    appendEvent(s, GameEventKind::matchResumed, s.currentPlayerId, "Match resumed", timestamp, ids_);
+    GameRulesEngine::appendEvent(s, GameEventKind::matchResumed, s.currentPlayerId, "Match resumed", timestamp, ids_);
     commitTransition(std::move(s), operationId);
 }
 
@@ -394,10 +361,10 @@ void TurnManager::applyScoreCorrection(const Uuid& playerId, std::int64_t newSco
         s.currentVisitDarts.clear();
     }
     s.lastUpdatedAt = timestamp;
-    appendEvent(s, GameEventKind::scoreCorrected, playerId,
-                "Score corrected for " + participant.displayName + ": " + std::to_string(oldScore) + " \u2192 " +
-                    std::to_string(newScore) + " (" + reason + ")",
-                timestamp, ids_);
+    GameRulesEngine::appendEvent(s, GameEventKind::scoreCorrected, playerId,
+                                 "Score corrected for " + participant.displayName + ": " + std::to_string(oldScore) +
+                                     " \u2192 " + std::to_string(newScore) + " (" + reason + ")",
+                                 timestamp, ids_);
     commitTransition(std::move(s), operationId);
 }
 
