@@ -71,6 +71,10 @@ MatchStateSnapshot finishMatch(const MatchStateSnapshot& snapshot, const std::op
                                const std::vector<Uuid>& coWinnerIds, Date timestamp,
                                UuidGenerator& ids = UuidGenerator::system());
 
+// Killer's survivors: the participants in throwing order that are neither withdrawn nor
+// eliminated (paused ones included); an id listed twice counts once. One survivor wins.
+std::vector<Uuid> killerSurvivors(const MatchStateSnapshot& snapshot);
+
 // Whether one dart allowed by the out rule can score exactly `score`.
 bool isOneDartFinishPossible(std::int64_t score, X01OutRule outRule);
 

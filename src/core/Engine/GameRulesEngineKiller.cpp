@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-namespace oxbeam::GameRulesEngine::detail {
+namespace oxbeam::GameRulesEngine {
 
 namespace {
 
@@ -17,6 +17,27 @@ bool isSurvivor(const MatchParticipantState& participant)
     return participant.availability != PlayerAvailabilityStatus::withdrawn &&
            participant.availability != PlayerAvailabilityStatus::eliminated;
 }
+
+} // namespace
+
+std::vector<Uuid> killerSurvivors(const MatchStateSnapshot& snapshot)
+{
+    std::vector<Uuid> result;
+    std::set<Uuid> seen;
+    for (const auto& playerId : snapshot.orderedPlayerIds) {
+        const auto entry = snapshot.participants.find(playerId);
+        if (entry == snapshot.participants.end() || !isSurvivor(entry->second) || seen.contains(playerId)) continue;
+        seen.insert(playerId);
+        result.push_back(playerId);
+    }
+    return result;
+}
+
+} // namespace oxbeam::GameRulesEngine
+
+namespace oxbeam::GameRulesEngine::detail {
+
+namespace {
 
 void loseLives(MatchParticipantState& participant, std::int64_t damage)
 {
@@ -35,20 +56,6 @@ bool activates(const DartHit& dart, KillerActivationRule rule)
     case KillerActivationRule::any: return true;
     }
     return false;
-}
-
-// Survivors in throwing order; an id listed twice counts once.
-std::vector<Uuid> survivors(const MatchStateSnapshot& s)
-{
-    std::vector<Uuid> result;
-    std::set<Uuid> seen;
-    for (const auto& playerId : s.orderedPlayerIds) {
-        const auto entry = s.participants.find(playerId);
-        if (entry == s.participants.end() || !isSurvivor(entry->second) || seen.contains(playerId)) continue;
-        seen.insert(playerId);
-        result.push_back(playerId);
-    }
-    return result;
 }
 
 } // namespace
@@ -89,7 +96,7 @@ DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantStat
     store(s, p);
 
     const std::int64_t visitStart = s.scoreAtStartOfVisit;
-    const auto left = survivors(s);
+    const auto left = killerSurvivors(s);
     if (left.size() == 1) {
         const std::string winnerName = s.participants.at(left.front()).displayName;
         add(p.turnsCompleted, 1);

@@ -286,14 +286,7 @@ void TurnManager::setPlayerAvailability(const Uuid& playerId, PlayerAvailability
     } else if (isCurrent) {
         s = GameRulesEngine::advanceToNextPlayer(s, timestamp, ids_);
     } else if (availability == PlayerAvailabilityStatus::withdrawn && s.rules.gameMode == GameMode::killer) {
-        std::vector<Uuid> survivors;
-        for (const auto& id : s.orderedPlayerIds) {
-            const auto it = s.participants.find(id);
-            if (it == s.participants.end()) continue;
-            const auto status = it->second.availability;
-            if (status == PlayerAvailabilityStatus::withdrawn || status == PlayerAvailabilityStatus::eliminated) continue;
-            if (std::find(survivors.begin(), survivors.end(), id) == survivors.end()) survivors.push_back(id);
-        }
+        const auto survivors = GameRulesEngine::killerSurvivors(s);
         if (survivors.size() == 1) {
             s = GameRulesEngine::finishMatch(s, survivors.front(), {survivors.front()}, timestamp, ids_);
         }
