@@ -4,27 +4,23 @@
 // moves one second per operation.
 
 #include "Engine/GameRulesEngine.h"
-#include "Models/PlayerProfile.h"
 #include "Models/UuidGenerator.h"
+#include "core/Engine/MatchTestBasics.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace oxbeam::enginetest {
 
-inline Date testTime(std::int64_t second)
-{
-    return Date{std::chrono::seconds{1'700'000'000 + second}};
-}
+using matchtest::dart;
+using matchtest::expectRefused;
+using matchtest::playerId;
+using matchtest::playerName;
+using matchtest::profiles;
+using matchtest::testTime;
 
 // 501, straight in, double out, one leg and one set; the other modes' usual settings.
 inline GameRules rulesFor(GameMode mode)
@@ -32,54 +28,6 @@ inline GameRules rulesFor(GameMode mode)
     return GameRules(mode, 501, X01InRule::straightIn, X01OutRule::doubleOut, false, 1, 1, CricketVariant::standard,
                      3, KillerActivationRule::double_, KillerDamageRule::onePerHit, KillerSelfHitRule::ignore, false,
                      AroundTheClockHitRule::any, 3, CountUpTieBreakRule::sharedWin, 7, false);
-}
-
-inline Uuid playerId(int index)
-{
-    Uuid id;
-    id.bytes[0] = 0xAA;
-    id.bytes[15] = static_cast<std::uint8_t>(index + 1);
-    return id;
-}
-
-inline const char* playerName(int index)
-{
-    static const char* const names[] = {"Ann", "Ben", "Cleo", "Dan", "Eve"};
-    return names[index];
-}
-
-inline std::vector<PlayerProfile> profiles(int count)
-{
-    std::vector<PlayerProfile> list;
-    for (int i = 0; i < count; ++i) {
-        list.push_back(PlayerProfile{
-            .id = playerId(i),
-            .displayName = playerName(i),
-            .colorHex = "#35C681",
-            .avatarInitials = std::nullopt,
-            .isBot = false,
-            .botDifficulty = BotDifficulty::club,
-            .createdAt = testTime(0),
-        });
-    }
-    return list;
-}
-
-// A dart from its label: "T20", "D16", "S5", "25" (single bull), "Bull" (double bull), "Miss".
-inline DartHit dart(std::string_view label)
-{
-    static std::uint64_t counter = 0;
-    Uuid id;
-    id.bytes[0] = 0xDA;
-    const auto n = ++counter;
-    for (int i = 0; i < 8; ++i) id.bytes[15 - i] = static_cast<std::uint8_t>(n >> (8 * i));
-    if (label == "Miss") return DartHit{id, 0, DartMultiplier::miss};
-    if (label == "Bull") return DartHit{id, 25, DartMultiplier::double_};
-    if (label == "25") return DartHit{id, 25, DartMultiplier::single};
-    DartMultiplier multiplier = DartMultiplier::single;
-    if (label[0] == 'D') multiplier = DartMultiplier::double_;
-    if (label[0] == 'T') multiplier = DartMultiplier::triple;
-    return DartHit{id, std::stoll(std::string(label.substr(1))), multiplier};
 }
 
 // One match and the operations on it; each accepted operation replaces `state`.
@@ -130,16 +78,5 @@ private:
     }
     std::int64_t second_ = 0;
 };
-
-// Expects `operation` to throw exactly `expected`.
-inline void expectRefused(const std::function<void()>& operation, const EngineValidationError& expected)
-{
-    try {
-        operation();
-        ADD_FAILURE() << "expected " << expected.text();
-    } catch (const EngineValidationError& error) {
-        EXPECT_EQ(error, expected);
-    }
-}
 
 } // namespace oxbeam::enginetest
