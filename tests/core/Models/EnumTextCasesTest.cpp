@@ -1,3 +1,5 @@
+#include "Models/AppLanguageCode.h"
+#include "Models/AppThemePreference.h"
 #include "Models/AroundTheClockHitRule.h"
 #include "Models/BotDifficulty.h"
 #include "Models/CountUpTieBreakRule.h"
@@ -10,6 +12,8 @@
 #include "Models/MatchStatus.h"
 #include "Models/PlayerAvailabilityStatus.h"
 #include "Models/ScoringInputMethod.h"
+#include "Models/TournamentFormat.h"
+#include "Models/TournamentSeedingMode.h"
 #include "Models/X01InRule.h"
 #include "Models/X01OutRule.h"
 
@@ -61,8 +65,45 @@ OXBEAM_EXPECTED(GameEventKind, {matchStarted, "matchStarted"}, {dartRecorded, "d
                 {playerWithdrawn, "playerWithdrawn"}, {scoreCorrected, "scoreCorrected"},
                 {matchPaused, "matchPaused"}, {matchResumed, "matchResumed"}, {matchFinished, "matchFinished"},
                 {winnerReverted, "winnerReverted"});
+OXBEAM_EXPECTED(TournamentFormat, {singleElimination, "singleElimination"}, {roundRobin, "roundRobin"},
+                {randomizedBracket, "randomizedBracket"});
+OXBEAM_EXPECTED(TournamentSeedingMode, {random, "random"}, {manual, "manual"});
+OXBEAM_EXPECTED(AppThemePreference, {dark, "dark"}, {light, "light"}, {system, "system"});
+OXBEAM_EXPECTED(AppLanguageCode, {en, "en"}, {ru, "ru"}, {tr, "tr"});
 
 #undef OXBEAM_EXPECTED
+
+// Near misses of one type's texts that must not read as any case, beside the ones every type
+// is checked against.
+template <class E>
+std::vector<std::string> nearMisses()
+{
+    return {};
+}
+
+template <>
+std::vector<std::string> nearMisses<TournamentFormat>()
+{
+    return {"RoundRobin", "round_robin", "roundrobin", "SINGLEELIMINATION", "knockout"};
+}
+
+template <>
+std::vector<std::string> nearMisses<TournamentSeedingMode>()
+{
+    return {"Random", "MANUAL", "shuffled", "0"};
+}
+
+template <>
+std::vector<std::string> nearMisses<AppThemePreference>()
+{
+    return {"Dark", "auto", "SYSTEM"};
+}
+
+template <>
+std::vector<std::string> nearMisses<AppLanguageCode>()
+{
+    return {"RU", "Ru", "de", "en-US", "eng", "russian"};
+}
 
 template <class E>
 class EnumTextCasesTest : public ::testing::Test {};
@@ -70,7 +111,8 @@ class EnumTextCasesTest : public ::testing::Test {};
 using TextEnums = ::testing::Types<GameMode, X01InRule, X01OutRule, CricketVariant, KillerActivationRule,
                                    KillerDamageRule, KillerSelfHitRule, AroundTheClockHitRule,
                                    CountUpTieBreakRule, BotDifficulty, ScoringInputMethod,
-                                   PlayerAvailabilityStatus, MatchStatus, GameEventKind>;
+                                   PlayerAvailabilityStatus, MatchStatus, GameEventKind, TournamentFormat,
+                                   TournamentSeedingMode, AppThemePreference, AppLanguageCode>;
 TYPED_TEST_SUITE(EnumTextCasesTest, TextEnums);
 
 TYPED_TEST(EnumTextCasesTest, RawTextIsTheCaseNameInDeclarationOrder)
@@ -92,6 +134,7 @@ TYPED_TEST(EnumTextCasesTest, AnyOtherTextHasNoValue)
     using E = TypeParam;
     EXPECT_FALSE(fromRawValue<E>(""));
     EXPECT_FALSE(fromRawValue<E>("none"));
+    for (const std::string& other : nearMisses<E>()) EXPECT_FALSE(fromRawValue<E>(other)) << '"' << other << '"';
     for (const auto& [value, text] : Expected<E>::cases()) {
         std::string flipped(text);
         flipped[0] = static_cast<char>(std::isupper(static_cast<unsigned char>(flipped[0]))
