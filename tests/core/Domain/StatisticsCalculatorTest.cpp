@@ -103,28 +103,6 @@ MatchParticipantState& playerA(MatchStateSnapshot& m)
     return m.participants.at(A);
 }
 
-PlayerComputedStatistics emptyResult(const Uuid& player)
-{
-    return PlayerComputedStatistics{.playerId = player,
-                                    .matchesPlayed = 0,
-                                    .matchesWon = 0,
-                                    .matchesLost = 0,
-                                    .winPercentage = std::nullopt,
-                                    .totalRecordedDarts = std::nullopt,
-                                    .totalPointsFromRecordedDarts = std::nullopt,
-                                    .totalPointsAllVisits = 0,
-                                    .threeDartAverage = std::nullopt,
-                                    .bestVisit = std::nullopt,
-                                    .count180s = 0,
-                                    .bustsCount = 0,
-                                    .checkoutPercentage = std::nullopt,
-                                    .highestCheckout = std::nullopt,
-                                    .firstNineAverage = std::nullopt,
-                                    .missPercentage = std::nullopt,
-                                    .sectorHitCounts = {},
-                                    .performanceHistory = {}};
-}
-
 // A match in which player A has thrown and scored everything there is to count.
 MatchStateSnapshot busyMatch(MatchStatus status)
 {
@@ -157,7 +135,7 @@ TEST(StatisticsCalculator, WithoutCountedMatchesEveryFigureIsZeroOrAbsent)
     };
     for (const auto& [name, matches] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(StatisticsCalculator::computeStatistics(A, matches), emptyResult(A));
+        EXPECT_EQ(StatisticsCalculator::computeStatistics(A, matches), test::emptyStatistics(A));
     }
     // The same busy match once finished counts.
     EXPECT_EQ(StatisticsCalculator::computeStatistics(A, {busyMatch(MatchStatus::finished)}).matchesPlayed, 1);
@@ -494,7 +472,7 @@ TEST(StatisticsCalculator, OddStoredDataGivesBoundedFigures)
              m.participants.erase(A);
              m.turns = {thrown(3, 60)};
          },
-         [](const PlayerComputedStatistics& s) { EXPECT_EQ(s, emptyResult(A)); }},
+         [](const PlayerComputedStatistics& s) { EXPECT_EQ(s, test::emptyStatistics(A)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

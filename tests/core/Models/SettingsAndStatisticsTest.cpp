@@ -37,28 +37,6 @@ TEST(AppSettingsModelTest, EqualityAndUncheckedValues)
     EXPECT_EQ(low.defaultX01StartingScore, 1);
 }
 
-PlayerComputedStatistics emptyStatistics(const Uuid& player)
-{
-    return PlayerComputedStatistics{.playerId = player,
-                                    .matchesPlayed = 0,
-                                    .matchesWon = 0,
-                                    .matchesLost = 0,
-                                    .winPercentage = std::nullopt,
-                                    .totalRecordedDarts = std::nullopt,
-                                    .totalPointsFromRecordedDarts = std::nullopt,
-                                    .totalPointsAllVisits = 0,
-                                    .threeDartAverage = std::nullopt,
-                                    .bestVisit = std::nullopt,
-                                    .count180s = 0,
-                                    .bustsCount = 0,
-                                    .checkoutPercentage = std::nullopt,
-                                    .highestCheckout = std::nullopt,
-                                    .firstNineAverage = std::nullopt,
-                                    .missPercentage = std::nullopt,
-                                    .sectorHitCounts = {},
-                                    .performanceHistory = {}};
-}
-
 MatchPerformancePoint point(std::uint8_t n, bool won)
 {
     return MatchPerformancePoint{.id = test::testId(n),
@@ -70,19 +48,19 @@ MatchPerformancePoint point(std::uint8_t n, bool won)
 
 TEST(PlayerComputedStatisticsTest, Equality)
 {
-    EXPECT_EQ(emptyStatistics(test::testId(1)), emptyStatistics(test::testId(1)));
-    EXPECT_NE(emptyStatistics(test::testId(1)), emptyStatistics(test::testId(2)));
+    EXPECT_EQ(test::emptyStatistics(test::testId(1)), test::emptyStatistics(test::testId(1)));
+    EXPECT_NE(test::emptyStatistics(test::testId(1)), test::emptyStatistics(test::testId(2)));
 
-    auto inOrder = emptyStatistics(test::testId(1));
+    auto inOrder = test::emptyStatistics(test::testId(1));
     inOrder.performanceHistory = {point(1, true), point(2, false)};
     auto reversed = inOrder;
     reversed.performanceHistory = {point(2, false), point(1, true)};
     EXPECT_NE(inOrder, reversed);
 
     // Absent is not zero.
-    auto zero = emptyStatistics(test::testId(1));
+    auto zero = test::emptyStatistics(test::testId(1));
     zero.bestVisit = 0;
-    EXPECT_NE(zero, emptyStatistics(test::testId(1)));
+    EXPECT_NE(zero, test::emptyStatistics(test::testId(1)));
 }
 
 TEST(PlayerGroupPresetTest, MemberOrderMatters)

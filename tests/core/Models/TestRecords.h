@@ -6,6 +6,7 @@
 #include "Models/GameRules.h"
 #include "Models/MatchParticipantState.h"
 #include "Models/MatchStateSnapshot.h"
+#include "Models/PlayerComputedStatistics.h"
 #include "Models/Uuid.h"
 
 #include <chrono>
@@ -57,6 +58,29 @@ inline MatchParticipantState testParticipant(const Uuid& id, std::string name = 
         .aroundTheClockTarget = 1,
         .aroundTheClockCompleted = false,
     };
+}
+
+// The figures of a player without any finished match.
+inline PlayerComputedStatistics emptyStatistics(const Uuid& player)
+{
+    return PlayerComputedStatistics{.playerId = player,
+                                    .matchesPlayed = 0,
+                                    .matchesWon = 0,
+                                    .matchesLost = 0,
+                                    .winPercentage = std::nullopt,
+                                    .totalRecordedDarts = std::nullopt,
+                                    .totalPointsFromRecordedDarts = std::nullopt,
+                                    .totalPointsAllVisits = 0,
+                                    .threeDartAverage = std::nullopt,
+                                    .bestVisit = std::nullopt,
+                                    .count180s = 0,
+                                    .bustsCount = 0,
+                                    .checkoutPercentage = std::nullopt,
+                                    .highestCheckout = std::nullopt,
+                                    .firstNineAverage = std::nullopt,
+                                    .missPercentage = std::nullopt,
+                                    .sectorHitCounts = {},
+                                    .performanceHistory = {}};
 }
 
 // A just-started match of the given players (in throwing order), the first one up.
