@@ -8,20 +8,6 @@ namespace {
 using GameRulesEngine::applyQuickScore;
 using GameRulesEngine::completeCurrentVisitManually;
 
-GameRules x01(X01OutRule out, X01InRule in = X01InRule::straightIn)
-{
-    auto rules = rulesFor(GameMode::x01);
-    rules.x01OutRule = out;
-    rules.x01InRule = in;
-    return rules;
-}
-
-void setScore(Match& match, std::int64_t score)
-{
-    match.player(0).score = score;
-    match.state.scoreAtStartOfVisit = score;
-}
-
 TEST(QuickScore, AMaximumWithoutDartCount)
 {
     Match match(x01(X01OutRule::doubleOut));

@@ -8,22 +8,6 @@
 namespace oxbeam::enginetest {
 namespace {
 
-GameRules x01(X01OutRule out, X01InRule in = X01InRule::straightIn, std::int64_t start = 501)
-{
-    auto rules = rulesFor(GameMode::x01);
-    rules.x01OutRule = out;
-    rules.x01InRule = in;
-    rules.x01StartingScore = start;
-    return rules;
-}
-
-// Puts the current player (Ann) on `score` at the start of a visit.
-void setScore(Match& match, std::int64_t score)
-{
-    match.player(0).score = score;
-    match.state.scoreAtStartOfVisit = score;
-}
-
 TEST(X01, FirstDartRecordsWithoutCheckoutAttempt)
 {
     Match match(x01(X01OutRule::doubleOut));
