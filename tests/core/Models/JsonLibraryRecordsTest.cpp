@@ -1,4 +1,5 @@
 #include "JsonSamples.h"
+#include "JsonTestSupport.h"
 
 #include "Models/JsonRecords.h"
 
@@ -11,22 +12,8 @@ namespace {
 
 using nlohmann::json;
 
-template <class T>
-T throughText(const T& record)
-{
-    return fromJson<T>(parseJsonText(writeJsonText(toJson(record))));
-}
-
-template <class T>
-std::string decodingError(const json& document)
-{
-    try {
-        (void)fromJson<T>(document);
-    } catch (const JsonDecodingError& error) {
-        return error.what();
-    }
-    return "(read without error)";
-}
+using jsontest::decodingError;
+using jsontest::throughText;
 
 PlayerProfile anna()
 {

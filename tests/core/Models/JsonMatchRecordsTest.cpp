@@ -1,4 +1,5 @@
 #include "JsonSamples.h"
+#include "JsonTestSupport.h"
 
 #include "Models/JsonMatchStateSnapshot.h"
 #include "Models/JsonText.h"
@@ -10,21 +11,8 @@ namespace {
 
 using nlohmann::json;
 
-template <class T>
-T throughText(const T& record)
-{
-    return fromJson<T>(parseJsonText(writeJsonText(toJson(record))));
-}
-
-std::string decodingError(const json& document)
-{
-    try {
-        (void)fromJson<MatchStateSnapshot>(document);
-    } catch (const JsonDecodingError& error) {
-        return error.what();
-    }
-    return "(read without error)";
-}
+using jsontest::decodingError;
+using jsontest::throughText;
 
 TEST(JsonMatchRecordsTest, EveryMatchRecordReadsBackEqual)
 {
@@ -146,9 +134,9 @@ TEST(JsonMatchRecordsTest, RejectsMalformedDocumentsSayingWhereAndWhy)
                 parent.erase(pointer.back());
             }
         }
-        EXPECT_EQ(decodingError(document), c.error) << c.pointer;
+        EXPECT_EQ(decodingError<MatchStateSnapshot>(document), c.error) << c.pointer;
     }
-    EXPECT_EQ(decodingError(json::array()), "expected an object, found []");
+    EXPECT_EQ(decodingError<MatchStateSnapshot>(json::array()), "expected an object, found []");
 }
 
 TEST(JsonMatchRecordsTest, NullOptionalsAndUnknownMembersAreAccepted)
