@@ -69,7 +69,7 @@ std::vector<RecordForm> recordForms()
 {
     const auto match = fullMatch();
     const auto& participant = match.participants.at(samples::id(1));
-    const TurnRecord& quickScore = samples::cricketMatch().turns[1];
+    const TurnRecord quickScore = samples::cricketMatch().turns[1];
     const TournamentMatchRecord pairing{
         .id = samples::id(602),
         .roundIndex = 1,
