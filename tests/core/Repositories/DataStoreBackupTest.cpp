@@ -10,13 +10,6 @@ namespace {
 
 using namespace storetest;
 
-std::vector<Uuid> idsOf(const auto& records)
-{
-    std::vector<Uuid> list;
-    for (const auto& record : records) list.push_back(record.id);
-    return list;
-}
-
 class DataStoreBackupTest : public StoreTest {
 protected:
     std::unique_ptr<DesktopDataStore> openWith(const LocalBackupBundle& contents)

@@ -9,13 +9,6 @@ namespace {
 
 using namespace storetest;
 
-std::vector<Uuid> idsOf(const auto& records)
-{
-    std::vector<Uuid> list;
-    for (const auto& record : records) list.push_back(record.id);
-    return list;
-}
-
 class DesktopDataStoreTest : public StoreTest {};
 
 TEST_F(DesktopDataStoreTest, FirstStartSeedsTwoDefaultPlayersAndWritesThem)

@@ -77,6 +77,14 @@ inline TournamentRecord tournament(std::uint8_t n, std::string name)
                             .createdAt = at("2024-02-01T19:00:00Z")};
 }
 
+// The ids of the records, in their order.
+std::vector<Uuid> idsOf(const auto& records)
+{
+    std::vector<Uuid> list;
+    for (const auto& record : records) list.push_back(record.id);
+    return list;
+}
+
 inline LocalBackupBundle bundle(std::vector<PlayerProfile> players, std::vector<MatchStateSnapshot> matches = {},
                                 std::vector<TournamentRecord> tournaments = {},
                                 std::vector<PlayerGroupPreset> groups = {}, AppSettingsModel settings = {})
