@@ -168,9 +168,8 @@ DartApplicationOutcome applyDart(const DartHit& dart, const MatchStateSnapshot& 
     throw EngineValidationError::matchNotActive();
 }
 
-MatchStateSnapshot advanceToNextPlayer(const MatchStateSnapshot& snapshot, Date timestamp, UuidGenerator& ids)
+MatchStateSnapshot advanceToNextPlayer(MatchStateSnapshot s, Date timestamp, UuidGenerator& ids)
 {
-    MatchStateSnapshot s = snapshot;
     s.currentVisitDarts.clear();
     s.currentTurnId = ids.next();
     s.lastUpdatedAt = timestamp;
@@ -208,10 +207,9 @@ MatchStateSnapshot advanceToNextPlayer(const MatchStateSnapshot& snapshot, Date 
     return s;
 }
 
-MatchStateSnapshot finishMatch(const MatchStateSnapshot& snapshot, const std::optional<Uuid>& winnerId,
+MatchStateSnapshot finishMatch(MatchStateSnapshot s, const std::optional<Uuid>& winnerId,
                                const std::vector<Uuid>& coWinnerIds, Date timestamp, UuidGenerator& ids)
 {
-    MatchStateSnapshot s = snapshot;
     s.status = MatchStatus::finished;
     s.winnerId = winnerId;
     s.coWinnerIds = coWinnerIds;
@@ -229,9 +227,9 @@ MatchStateSnapshot finishMatch(const MatchStateSnapshot& snapshot, const std::op
     return s;
 }
 
-MatchStateSnapshot endFixedRoundVisit(const MatchStateSnapshot& snapshot, Date timestamp, UuidGenerator& ids)
+MatchStateSnapshot endFixedRoundVisit(MatchStateSnapshot snapshot, Date timestamp, UuidGenerator& ids)
 {
-    return detail::evaluateFixedRoundCompletionOrAdvance(snapshot, timestamp, ids);
+    return detail::evaluateFixedRoundCompletionOrAdvance(std::move(snapshot), timestamp, ids);
 }
 
 bool isOneDartFinishPossible(std::int64_t score, X01OutRule outRule)

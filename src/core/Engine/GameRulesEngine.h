@@ -19,7 +19,8 @@
 #include <vector>
 
 // The rules of the six game modes as pure functions: a snapshot in, a new snapshot (or an
-// outcome carrying one) out. The argument is never changed; a refused operation throws an
+// outcome carrying one) out. The argument is never changed (the steps that take it by value
+// let a caller move in a working copy it no longer needs); a refused operation throws an
 // EngineValidationError before anything is produced. The engine never reads the clock: every
 // time it writes is the timestamp it was given. Fresh ids come from `ids`, the killer number
 // shuffle from `random`.
@@ -57,17 +58,17 @@ DartApplicationOutcome completeCurrentVisitManually(const MatchStateSnapshot& to
 
 // Passes the turn to the next active participant in throwing order (the current one again
 // when he is the only one), with a fresh visit; pauses the match when nobody is active.
-MatchStateSnapshot advanceToNextPlayer(const MatchStateSnapshot& snapshot, Date timestamp,
+MatchStateSnapshot advanceToNextPlayer(MatchStateSnapshot snapshot, Date timestamp,
                                        UuidGenerator& ids = UuidGenerator::system());
 
 // The end of a visit in count up and shanghai: passes the turn, or ends the match once every
 // contender has played all rounds. Public for the turn manager, whose skipped visit ends the
 // same way.
-MatchStateSnapshot endFixedRoundVisit(const MatchStateSnapshot& snapshot, Date timestamp,
+MatchStateSnapshot endFixedRoundVisit(MatchStateSnapshot snapshot, Date timestamp,
                                       UuidGenerator& ids = UuidGenerator::system());
 
 // Ends the match with the given winner and co-winners and one "Match finished" event.
-MatchStateSnapshot finishMatch(const MatchStateSnapshot& snapshot, const std::optional<Uuid>& winnerId,
+MatchStateSnapshot finishMatch(MatchStateSnapshot snapshot, const std::optional<Uuid>& winnerId,
                                const std::vector<Uuid>& coWinnerIds, Date timestamp,
                                UuidGenerator& ids = UuidGenerator::system());
 

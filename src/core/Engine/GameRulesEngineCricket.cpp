@@ -107,7 +107,7 @@ DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantSta
         appendDartVisitRecord(s, p.id, {visitPoints, visitStart, p.score, false, true}, timestamp);
         std::string summary = p.displayName + " closed all Cricket sectors and won!";
         appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
-        return closedVisitOutcome(finishMatch(s, p.id, {p.id}, timestamp, ids), std::move(summary), false);
+        return closedVisitOutcome(finishMatch(std::move(s), p.id, {p.id}, timestamp, ids), std::move(summary), false);
     }
 
     if (s.currentVisitDarts.size() < 3) {
@@ -120,7 +120,7 @@ DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantSta
     appendDartVisitRecord(s, p.id, {visitPoints, visitStart, p.score, false, false}, timestamp);
     std::string summary = p.displayName + " completed Cricket visit";
     appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
-    return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), false);
+    return closedVisitOutcome(advanceToNextPlayer(std::move(s), timestamp, ids), std::move(summary), false);
 }
 
 } // namespace oxbeam::GameRulesEngine::detail

@@ -105,7 +105,7 @@ DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantStat
         appendDartVisitRecord(s, p.id, {0, visitStart, p.killerLives, false, true}, timestamp);
         std::string summary = winnerName + " is the last survivor and wins Killer!";
         appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
-        return closedVisitOutcome(finishMatch(s, left.front(), {left.front()}, timestamp, ids), std::move(summary),
+        return closedVisitOutcome(finishMatch(std::move(s), left.front(), {left.front()}, timestamp, ids), std::move(summary),
                                   false);
     }
 
@@ -120,7 +120,7 @@ DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantStat
     appendDartVisitRecord(s, p.id, {0, visitStart, p.killerLives, false, false}, timestamp);
     std::string summary = p.displayName + " completed Killer visit";
     appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
-    return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), false);
+    return closedVisitOutcome(advanceToNextPlayer(std::move(s), timestamp, ids), std::move(summary), false);
 }
 
 } // namespace oxbeam::GameRulesEngine::detail

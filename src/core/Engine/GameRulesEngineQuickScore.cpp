@@ -98,7 +98,7 @@ DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::in
             appendEvent(s, GameEventKind::quickScoreCommitted, p.id, summary, timestamp, ids);
         }
         if (legWon) return closedVisitOutcome(resolveX01LegWin(std::move(s), p.id, timestamp, ids), summary, false);
-        return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), bust);
+        return closedVisitOutcome(advanceToNextPlayer(std::move(s), timestamp, ids), std::move(summary), bust);
     }
 
     // Count up and shanghai. In shanghai the total counts as points on the round's number;
@@ -163,7 +163,7 @@ DartApplicationOutcome completeCurrentVisitManually(const MatchStateSnapshot& to
         return closedVisitOutcome(evaluateFixedRoundCompletionOrAdvance(std::move(s), timestamp, ids),
                                   std::move(summary), false);
     }
-    return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), false);
+    return closedVisitOutcome(advanceToNextPlayer(std::move(s), timestamp, ids), std::move(summary), false);
 }
 
 } // namespace oxbeam::GameRulesEngine

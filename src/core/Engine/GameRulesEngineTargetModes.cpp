@@ -100,7 +100,7 @@ DartApplicationOutcome applyAroundTheClockDart(const DartHit& dart, MatchPartici
     appendDartVisitRecord(s, p.id, {minus(p.score, visitStart), visitStart, p.score, false, false}, timestamp);
     std::string summary = p.displayName + " next target: " + std::to_string(p.aroundTheClockTarget);
     appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
-    return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), false);
+    return closedVisitOutcome(advanceToNextPlayer(std::move(s), timestamp, ids), std::move(summary), false);
 }
 
 DartApplicationOutcome applyCountUpDart(const DartHit& dart, MatchParticipantState p, MatchStateSnapshot s,
@@ -191,7 +191,7 @@ MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot s, D
     const bool allDone = std::all_of(everyone.begin(), everyone.end(), [&](const Uuid& id) {
         return s.participants.at(id).turnsCompleted >= rounds;
     });
-    if (everyone.empty() || !allDone) return advanceToNextPlayer(s, timestamp, ids);
+    if (everyone.empty() || !allDone) return advanceToNextPlayer(std::move(s), timestamp, ids);
 
     std::int64_t best = std::numeric_limits<std::int64_t>::min();
     for (const auto& id : everyone) best = std::max(best, s.participants.at(id).score);
@@ -199,7 +199,7 @@ MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot s, D
     for (const auto& id : everyone) {
         if (s.participants.at(id).score == best) leaders.push_back(id);
     }
-    if (leaders.size() == 1) return finishMatch(s, leaders.front(), leaders, timestamp, ids);
+    if (leaders.size() == 1) return finishMatch(std::move(s), leaders.front(), leaders, timestamp, ids);
 
     switch (s.rules.countUpTieBreakRule) {
     case CountUpTieBreakRule::highestVisit: {
@@ -209,18 +209,18 @@ MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot s, D
         for (const auto& id : leaders) {
             if (s.participants.at(id).bestVisitScore == bestVisit) top.push_back(id);
         }
-        return finishMatch(s, top.front(), top, timestamp, ids);
+        return finishMatch(std::move(s), top.front(), top, timestamp, ids);
     }
     case CountUpTieBreakRule::suddenDeathExtraRound:
         if (countUp) {
             s.extraSuddenDeathRounds = plus(s.extraSuddenDeathRounds, 1);
-            return advanceToNextPlayer(s, timestamp, ids);
+            return advanceToNextPlayer(std::move(s), timestamp, ids);
         }
         // Shanghai has no extra round: the tie is shared.
         break;
     case CountUpTieBreakRule::sharedWin: break;
     }
-    return finishMatch(s, leaders.front(), leaders, timestamp, ids);
+    return finishMatch(std::move(s), leaders.front(), leaders, timestamp, ids);
 }
 
 } // namespace oxbeam::GameRulesEngine::detail

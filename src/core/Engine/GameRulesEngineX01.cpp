@@ -69,7 +69,7 @@ DartApplicationOutcome applyX01Dart(const DartHit& dart, MatchParticipantState p
         std::string summary = p.displayName + " busted (" + dart.displayLabel() + ") \u2014 restored to " +
                               std::to_string(visitStart);
         appendEvent(s, GameEventKind::bust, p.id, summary, timestamp, ids);
-        return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), true);
+        return closedVisitOutcome(advanceToNextPlayer(std::move(s), timestamp, ids), std::move(summary), true);
     }
 
     p.score = remaining;
@@ -108,14 +108,14 @@ DartApplicationOutcome applyX01Dart(const DartHit& dart, MatchParticipantState p
     std::string summary =
         p.displayName + " scored " + std::to_string(visit) + " (remaining " + std::to_string(remaining) + ")";
     appendEvent(s, GameEventKind::visitCompleted, p.id, summary, timestamp, ids);
-    return closedVisitOutcome(advanceToNextPlayer(s, timestamp, ids), std::move(summary), false);
+    return closedVisitOutcome(advanceToNextPlayer(std::move(s), timestamp, ids), std::move(summary), false);
 }
 
 MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot s, const Uuid& legWinnerId, Date timestamp,
                                     UuidGenerator& ids)
 {
     const auto winnerEntry = s.participants.find(legWinnerId);
-    if (winnerEntry == s.participants.end()) return finishMatch(s, legWinnerId, {legWinnerId}, timestamp, ids);
+    if (winnerEntry == s.participants.end()) return finishMatch(std::move(s), legWinnerId, {legWinnerId}, timestamp, ids);
 
     // Legs and sets belong to x01. Around the clock and shanghai also end here, and there one
     // leg and one set decide the match: the x01 reset below would not start a sound new leg
@@ -128,7 +128,7 @@ MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot s, const Uuid& legWinnerI
     add(winner.legsWon, 1);
     const bool setWon = winner.legsWon >= legsToWin;
     if (setWon) add(winner.setsWon, 1);
-    if (setWon && winner.setsWon >= setsToWin) return finishMatch(s, legWinnerId, {legWinnerId}, timestamp, ids);
+    if (setWon && winner.setsWon >= setsToWin) return finishMatch(std::move(s), legWinnerId, {legWinnerId}, timestamp, ids);
     const std::string winnerName = winner.displayName;
 
     const bool opened = s.rules.x01InRule == X01InRule::straightIn;

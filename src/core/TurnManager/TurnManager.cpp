@@ -240,8 +240,8 @@ void TurnManager::skipCurrentTurn(const Uuid& operationId, Date timestamp)
 
     // A skipped visit counts as a visit of a fixed-round match: the last one ends the match.
     const bool fixedRounds = s.rules.gameMode == GameMode::countUp || s.rules.gameMode == GameMode::shanghai;
-    s = fixedRounds ? GameRulesEngine::endFixedRoundVisit(s, timestamp, ids_)
-                    : GameRulesEngine::advanceToNextPlayer(s, timestamp, ids_);
+    s = fixedRounds ? GameRulesEngine::endFixedRoundVisit(std::move(s), timestamp, ids_)
+                    : GameRulesEngine::advanceToNextPlayer(std::move(s), timestamp, ids_);
     commitTransition(std::move(s), operationId);
 }
 
@@ -284,11 +284,11 @@ void TurnManager::setPlayerAvailability(const Uuid& playerId, PlayerAvailability
             s.currentVisitDarts.clear();
         }
     } else if (isCurrent) {
-        s = GameRulesEngine::advanceToNextPlayer(s, timestamp, ids_);
+        s = GameRulesEngine::advanceToNextPlayer(std::move(s), timestamp, ids_);
     } else if (availability == PlayerAvailabilityStatus::withdrawn && s.rules.gameMode == GameMode::killer) {
         const auto survivors = GameRulesEngine::killerSurvivors(s);
         if (survivors.size() == 1) {
-            s = GameRulesEngine::finishMatch(s, survivors.front(), {survivors.front()}, timestamp, ids_);
+            s = GameRulesEngine::finishMatch(std::move(s), survivors.front(), {survivors.front()}, timestamp, ids_);
         }
     }
     commitTransition(std::move(s), operationId);
@@ -319,7 +319,7 @@ void TurnManager::resumeMatch(const Uuid& operationId, Date timestamp)
     s.lastUpdatedAt = timestamp;
     const MatchParticipantState* current = currentParticipant(s);
     if (current == nullptr || current->availability != PlayerAvailabilityStatus::active) {
-        s = GameRulesEngine::advanceToNextPlayer(s, timestamp, ids_);
+        s = GameRulesEngine::advanceToNextPlayer(std::move(s), timestamp, ids_);
     }
     GameRulesEngine::appendEvent(s, GameEventKind::matchResumed, s.currentPlayerId, "Match resumed", timestamp, ids_);
     commitTransition(std::move(s), operationId);
