@@ -114,6 +114,13 @@ void TurnManager::assignState(MatchStateSnapshot next)
     pending_.state = true;
 }
 
+void TurnManager::replaceState(MatchStateSnapshot next, std::vector<MatchStateSnapshot>& keepOldOn)
+{
+    keepOldOn.push_back(std::move(state_));
+    state_ = std::move(next);
+    if (state_ != keepOldOn.back()) pending_.state = true;
+}
+
 void TurnManager::persist()
 {
     if (!onPersist_) return;
@@ -138,11 +145,10 @@ void TurnManager::commitTransition(MatchStateSnapshot next, const Uuid& operatio
 {
     processedOperationIds_.insert(operationId);
     pending_.processedOperationIds = true;
-    undoStack_.push_back(state_);
+    replaceState(std::move(next), undoStack_);
     pending_.undoStack = true;
     redoStack_.clear();
     pending_.redoStack = true;
-    assignState(std::move(next));
     persist();
     announce();
 }
@@ -167,13 +173,12 @@ bool TurnManager::undo(bool organizerConfirmedWinnerReversion)
     MatchStateSnapshot restored = std::move(undoStack_.back());
     undoStack_.pop_back();
     pending_.undoStack = true;
-    redoStack_.push_back(state_);
-    pending_.redoStack = true;
     if (finished) {
         GameRulesEngine::appendEvent(restored, GameEventKind::winnerReverted, state_.winnerId,
                                      "Organizer confirmed winner reversion", clock_.now(), ids_);
     }
-    assignState(std::move(restored));
+    replaceState(std::move(restored), redoStack_);
+    pending_.redoStack = true;
     persist();
     announce();
     return true;
@@ -185,9 +190,8 @@ bool TurnManager::redo()
     MatchStateSnapshot next = std::move(redoStack_.back());
     redoStack_.pop_back();
     pending_.redoStack = true;
-    undoStack_.push_back(state_);
+    replaceState(std::move(next), undoStack_);
     pending_.undoStack = true;
-    assignState(std::move(next));
     persist();
     announce();
     return true;

@@ -90,6 +90,8 @@ private:
     DartApplicationOutcome duplicateAnswer(bool visitEnded) const;
     void commitTransition(MatchStateSnapshot next, const Uuid& operationId);
     void assignState(MatchStateSnapshot next);
+    // Adopts `next` and moves the state it replaces onto the given stack.
+    void replaceState(MatchStateSnapshot next, std::vector<MatchStateSnapshot>& keepOldOn);
     void persist();
     void announce();
 
