@@ -5,7 +5,6 @@
 #include "Engine/GameRulesEngineInternal.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace oxbeam::GameRulesEngine::detail {
@@ -19,19 +18,12 @@ std::int64_t marksOn(const MatchParticipantState& participant, std::int64_t sect
 }
 
 // Everybody in throwing order but the thrower and the withdrawn; paused and eliminated
-// players still count. An id listed twice in the order counts once.
+// players still count.
 std::vector<Uuid> opponentsOf(const MatchStateSnapshot& s, const Uuid& thrower)
 {
-    std::vector<Uuid> result;
-    std::set<Uuid> seen;
-    for (const auto& playerId : s.orderedPlayerIds) {
-        if (playerId == thrower || seen.contains(playerId)) continue;
-        const auto entry = s.participants.find(playerId);
-        if (entry == s.participants.end() || entry->second.availability == PlayerAvailabilityStatus::withdrawn) continue;
-        seen.insert(playerId);
-        result.push_back(playerId);
-    }
-    return result;
+    return participantsInOrder(s, [&](const Uuid& playerId, const MatchParticipantState& participant) {
+        return playerId != thrower && participant.availability != PlayerAvailabilityStatus::withdrawn;
+    });
 }
 
 std::int64_t markCount(DartMultiplier multiplier)

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,21 @@ std::int64_t flooredModulo(std::int64_t a, std::int64_t n);
 std::string joinedLabels(const std::vector<DartHit>& darts);
 
 void store(MatchStateSnapshot& snapshot, const MatchParticipantState& participant);
+
+// The ids of the throwing order whose participant passes keep(id, participant), in that order.
+// An id listed twice counts once; an id without a participant is left out.
+template <class Keep>
+std::vector<Uuid> participantsInOrder(const MatchStateSnapshot& snapshot, Keep&& keep)
+{
+    std::vector<Uuid> result;
+    std::set<Uuid> seen;
+    for (const auto& playerId : snapshot.orderedPlayerIds) {
+        const auto entry = snapshot.participants.find(playerId);
+        if (entry == snapshot.participants.end() || !keep(playerId, entry->second)) continue;
+        if (seen.insert(playerId).second) result.push_back(playerId);
+    }
+    return result;
+}
 
 // A dart that leaves the visit open: its dartRecorded event and the outcome.
 DartApplicationOutcome openVisitOutcome(MatchStateSnapshot snapshot, const MatchParticipantState& player,

@@ -5,7 +5,6 @@
 #include "Engine/GameRulesEngineInternal.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace oxbeam::GameRulesEngine {
@@ -22,15 +21,8 @@ bool isSurvivor(const MatchParticipantState& participant)
 
 std::vector<Uuid> killerSurvivors(const MatchStateSnapshot& snapshot)
 {
-    std::vector<Uuid> result;
-    std::set<Uuid> seen;
-    for (const auto& playerId : snapshot.orderedPlayerIds) {
-        const auto entry = snapshot.participants.find(playerId);
-        if (entry == snapshot.participants.end() || !isSurvivor(entry->second) || seen.contains(playerId)) continue;
-        seen.insert(playerId);
-        result.push_back(playerId);
-    }
-    return result;
+    return detail::participantsInOrder(
+        snapshot, [](const Uuid&, const MatchParticipantState& participant) { return isSurvivor(participant); });
 }
 
 } // namespace oxbeam::GameRulesEngine

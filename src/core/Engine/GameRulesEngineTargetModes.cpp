@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 #include <utility>
 
 namespace oxbeam::GameRulesEngine::detail {
@@ -41,18 +40,9 @@ std::string targetText(std::int64_t target)
 // Fixed-round matches wait for everybody who has not withdrawn, paused players included.
 std::vector<Uuid> contenders(const MatchStateSnapshot& s)
 {
-    std::vector<Uuid> result;
-    std::set<Uuid> seen;
-    for (const auto& playerId : s.orderedPlayerIds) {
-        const auto entry = s.participants.find(playerId);
-        if (entry == s.participants.end() || entry->second.availability == PlayerAvailabilityStatus::withdrawn ||
-            seen.contains(playerId)) {
-            continue;
-        }
-        seen.insert(playerId);
-        result.push_back(playerId);
-    }
-    return result;
+    return participantsInOrder(s, [](const Uuid&, const MatchParticipantState& participant) {
+        return participant.availability != PlayerAvailabilityStatus::withdrawn;
+    });
 }
 
 } // namespace
