@@ -145,15 +145,10 @@ DartApplicationOutcome applyDart(const DartHit& dart, const MatchStateSnapshot& 
 {
     if (to.status != MatchStatus::inProgress) throw EngineValidationError::matchNotActive();
     if (!dart.isValid()) throw EngineValidationError::invalidDartHit();
-    if (!to.currentPlayerId) throw EngineValidationError::noActivePlayer();
-    const auto current = to.participants.find(*to.currentPlayerId);
-    if (current == to.participants.end() || current->second.availability != PlayerAvailabilityStatus::active) {
-        throw EngineValidationError::noActivePlayer();
-    }
+    MatchParticipantState player = activeCurrentParticipant(to);
 
     MatchStateSnapshot working = to;
     working.lastUpdatedAt = timestamp;
-    MatchParticipantState player = current->second;
 
     switch (to.rules.gameMode) {
     case GameMode::x01: return applyX01Dart(dart, std::move(player), std::move(working), timestamp, ids);
@@ -267,6 +262,17 @@ std::string joinedLabels(const std::vector<DartHit>& darts)
         text += dart.displayLabel();
     }
     return text;
+}
+
+const MatchParticipantState& activeCurrentParticipant(const MatchStateSnapshot& snapshot)
+{
+    if (snapshot.currentPlayerId) {
+        const auto current = snapshot.participants.find(*snapshot.currentPlayerId);
+        if (current != snapshot.participants.end() && current->second.availability == PlayerAvailabilityStatus::active) {
+            return current->second;
+        }
+    }
+    throw EngineValidationError::noActivePlayer();
 }
 
 void store(MatchStateSnapshot& snapshot, const MatchParticipantState& participant)

@@ -54,6 +54,10 @@ std::int64_t flooredModulo(std::int64_t a, std::int64_t n);
 // The labels of the darts joined by one blank.
 std::string joinedLabels(const std::vector<DartHit>& darts);
 
+// The participant whose visit is open; throws noActivePlayer when there is none or he is
+// not active.
+const MatchParticipantState& activeCurrentParticipant(const MatchStateSnapshot& snapshot);
+
 void store(MatchStateSnapshot& snapshot, const MatchParticipantState& participant);
 
 // The ids of the throwing order whose participant passes keep(id, participant), in that order.

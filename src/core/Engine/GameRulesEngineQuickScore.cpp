@@ -17,11 +17,7 @@ DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::in
                                        Date timestamp, UuidGenerator& ids)
 {
     if (to.status != MatchStatus::inProgress) throw EngineValidationError::matchNotActive();
-    if (!to.currentPlayerId) throw EngineValidationError::noActivePlayer();
-    const auto current = to.participants.find(*to.currentPlayerId);
-    if (current == to.participants.end() || current->second.availability != PlayerAvailabilityStatus::active) {
-        throw EngineValidationError::noActivePlayer();
-    }
+    const MatchParticipantState& current = activeCurrentParticipant(to);
     if (expectedPlayerId && *expectedPlayerId != *to.currentPlayerId) throw EngineValidationError::wrongPlayerTurn();
     if (!to.currentVisitDarts.empty()) throw EngineValidationError::unfinishedVisitBeforeMethodSwitch();
 
@@ -48,7 +44,7 @@ DartApplicationOutcome applyQuickScore(std::int64_t total, std::optional<std::in
         throw EngineValidationError::quickScoreNotAchievable(total, darts);
     }
 
-    MatchParticipantState p = current->second;
+    MatchParticipantState p = current;
     const std::int64_t before = p.score;
 
     if (rules.gameMode == GameMode::x01) {
