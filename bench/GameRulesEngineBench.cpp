@@ -71,7 +71,7 @@ public:
         case GameMode::countUp:
             return make(ids_, random_.uniformInt(1, 20), static_cast<DartMultiplier>(random_.uniformInt(1, 3)));
         case GameMode::shanghai:
-            return make(ids_, std::clamp<std::int64_t>(s.currentRound, 1, 20),
+            return make(ids_, GameRulesEngine::shanghaiTarget(s.currentRound),
                         static_cast<DartMultiplier>(random_.uniformInt(1, 3)));
         }
         return make(ids_, 0, DartMultiplier::miss);

@@ -124,9 +124,7 @@ DartHit intendedTarget(const MatchParticipantState& bot, const MatchStateSnapsho
     case GameMode::killer: return killerTarget(bot, match, ids);
     case GameMode::aroundTheClock: return aroundTheClockTarget(bot, match, ids);
     case GameMode::countUp: return aim(20, DartMultiplier::triple, ids);
-    case GameMode::shanghai:
-        // A stored round of 0 or less still aims at a number on the board.
-        return aim(std::clamp<std::int64_t>(match.currentRound, 1, 20), DartMultiplier::triple, ids);
+    case GameMode::shanghai: return aim(GameRulesEngine::shanghaiTarget(match.currentRound), DartMultiplier::triple, ids);
     }
     return aim(20, DartMultiplier::triple, ids);
 }

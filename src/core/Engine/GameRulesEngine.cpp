@@ -241,12 +241,12 @@ bool isOneDartFinishPossible(std::int64_t score, X01OutRule outRule)
     return false;
 }
 
-namespace detail {
-
 std::int64_t shanghaiTarget(std::int64_t round)
 {
     return std::clamp<std::int64_t>(round, 1, 20);
 }
+
+namespace detail {
 
 std::int64_t flooredModulo(std::int64_t a, std::int64_t n)
 {

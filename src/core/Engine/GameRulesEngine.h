@@ -76,6 +76,10 @@ MatchStateSnapshot finishMatch(MatchStateSnapshot snapshot, const std::optional<
 // eliminated (paused ones included); an id listed twice counts once. One survivor wins.
 std::vector<Uuid> killerSurvivors(const MatchStateSnapshot& snapshot);
 
+// Shanghai's number in a round: the round, kept within 1 to 20 (a stored round may be 0 or
+// less, or beyond 20).
+std::int64_t shanghaiTarget(std::int64_t round);
+
 // Whether one dart allowed by the out rule can score exactly `score`.
 bool isOneDartFinishPossible(std::int64_t score, X01OutRule outRule);
 

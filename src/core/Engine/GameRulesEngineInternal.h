@@ -45,9 +45,6 @@ MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot snapshot, const Uuid& leg
 MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot snapshot, Date timestamp,
                                                          UuidGenerator& ids);
 
-// Shanghai's target in a round: the round, kept within 1 to 20 (a stored round may be 0 or less).
-std::int64_t shanghaiTarget(std::int64_t round);
-
 // a mod n in [0, n) for n > 0, also for negative a.
 std::int64_t flooredModulo(std::int64_t a, std::int64_t n);
 
