@@ -105,8 +105,7 @@ DartHit x01Target(const MatchParticipantState& bot, const MatchStateSnapshot& ma
     if (match.rules.x01InRule == X01InRule::doubleIn && !bot.x01HasOpenedDoubleIn) {
         return aim(20, DartMultiplier::double_, ids);
     }
-    const auto thrown = static_cast<std::int64_t>(match.currentVisitDarts.size());
-    const std::int64_t dartsLeft = thrown >= 3 ? 1 : 3 - thrown;
+    const std::int64_t dartsLeft = std::max<std::int64_t>(match.dartsRemainingInVisit(), 1);
     const auto routes = AchievableScoreValidator::suggestedCheckouts(bot.score, dartsLeft, match.rules.x01OutRule, 1);
     if (!routes.empty() && !routes.front().darts.empty()) {
         // The route's darts are shared table entries; the thrown dart is a dart of its own.
