@@ -103,11 +103,7 @@ public:
     // True once the list is full.
     bool offer(std::vector<DartHit> darts)
     {
-        std::string id;
-        for (const auto& dart : darts) {
-            if (!id.empty()) id += "-";
-            id += dart.displayLabel();
-        }
+        std::string id = joinedDisplayLabels(darts, "-");
         if (seen_.insert(id).second) routes_.push_back(CheckoutSuggestion{std::move(id), std::move(darts)});
         return static_cast<std::int64_t>(routes_.size()) >= limit_;
     }

@@ -254,16 +254,6 @@ std::int64_t flooredModulo(std::int64_t a, std::int64_t n)
     return r < 0 ? r + n : r;
 }
 
-std::string joinedLabels(const std::vector<DartHit>& darts)
-{
-    std::string text;
-    for (const auto& dart : darts) {
-        if (!text.empty()) text += ' ';
-        text += dart.displayLabel();
-    }
-    return text;
-}
-
 const MatchParticipantState& activeCurrentParticipant(const MatchStateSnapshot& snapshot)
 {
     if (snapshot.currentPlayerId) {

@@ -94,7 +94,7 @@ DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantSta
 
     if (hasWon(s, p, opponents)) {
         add(p.turnsCompleted, 1);
-        p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+        p.lastVisitSummary = joinedDisplayLabels(s.currentVisitDarts, " ");
         store(s, p);
         appendDartVisitRecord(s, p.id, {visitPoints, visitStart, p.score, false, true}, timestamp);
         std::string summary = p.displayName + " closed all Cricket sectors and won!";
@@ -107,7 +107,7 @@ DartApplicationOutcome applyCricketDart(const DartHit& dart, MatchParticipantSta
     }
 
     add(p.turnsCompleted, 1);
-    p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+    p.lastVisitSummary = joinedDisplayLabels(s.currentVisitDarts, " ");
     store(s, p);
     appendDartVisitRecord(s, p.id, {visitPoints, visitStart, p.score, false, false}, timestamp);
     std::string summary = p.displayName + " completed Cricket visit";

@@ -48,9 +48,6 @@ MatchStateSnapshot evaluateFixedRoundCompletionOrAdvance(MatchStateSnapshot snap
 // a mod n in [0, n) for n > 0, also for negative a.
 std::int64_t flooredModulo(std::int64_t a, std::int64_t n);
 
-// The labels of the darts joined by one blank.
-std::string joinedLabels(const std::vector<DartHit>& darts);
-
 // The participant whose visit is open; throws noActivePlayer when there is none or he is
 // not active.
 const MatchParticipantState& activeCurrentParticipant(const MatchStateSnapshot& snapshot);

@@ -92,7 +92,7 @@ DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantStat
     if (left.size() == 1) {
         const std::string winnerName = s.participants.at(left.front()).displayName;
         add(p.turnsCompleted, 1);
-        p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+        p.lastVisitSummary = joinedDisplayLabels(s.currentVisitDarts, " ");
         store(s, p);
         appendDartVisitRecord(s, p.id, {0, visitStart, p.killerLives, false, true}, timestamp);
         std::string summary = winnerName + " is the last survivor and wins Killer!";
@@ -107,7 +107,7 @@ DartApplicationOutcome applyKillerDart(const DartHit& dart, MatchParticipantStat
     }
 
     add(p.turnsCompleted, 1);
-    p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+    p.lastVisitSummary = joinedDisplayLabels(s.currentVisitDarts, " ");
     store(s, p);
     appendDartVisitRecord(s, p.id, {0, visitStart, p.killerLives, false, false}, timestamp);
     std::string summary = p.displayName + " completed Killer visit";

@@ -145,7 +145,7 @@ DartApplicationOutcome completeCurrentVisitManually(const MatchStateSnapshot& to
     }
 
     add(p.turnsCompleted, 1);
-    p.lastVisitSummary = s.currentVisitDarts.empty() ? std::string("0") : joinedLabels(s.currentVisitDarts);
+    p.lastVisitSummary = s.currentVisitDarts.empty() ? std::string("0") : joinedDisplayLabels(s.currentVisitDarts, " ");
     if (mode == GameMode::x01 || mode == GameMode::countUp || mode == GameMode::shanghai) {
         p.bestVisitScore = std::max(p.bestVisitScore, points);
         if (points == 180) add(p.recorded180s, 1);

@@ -72,7 +72,7 @@ DartApplicationOutcome applyAroundTheClockDart(const DartHit& dart, MatchPartici
     const std::int64_t visitStart = s.scoreAtStartOfVisit;
     if (p.aroundTheClockCompleted) {
         add(p.turnsCompleted, 1);
-        p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+        p.lastVisitSummary = joinedDisplayLabels(s.currentVisitDarts, " ");
         store(s, p);
         appendDartVisitRecord(s, p.id, {minus(p.score, visitStart), visitStart, p.score, false, true}, timestamp);
         std::string summary = p.displayName + " completed Around the Clock!";

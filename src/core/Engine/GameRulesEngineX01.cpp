@@ -81,7 +81,7 @@ DartApplicationOutcome applyX01Dart(const DartHit& dart, MatchParticipantState p
         p.highestCheckout = std::max(p.highestCheckout.value_or(0), visitStart);
         p.bestVisitScore = std::max(p.bestVisitScore, visitStart);
         if (visitStart == 180) add(p.recorded180s, 1);
-        p.lastVisitSummary = joinedLabels(s.currentVisitDarts);
+        p.lastVisitSummary = joinedDisplayLabels(s.currentVisitDarts, " ");
         store(s, p);
         appendDartVisitRecord(s, p.id, {visitStart, visitStart, 0, false, true}, timestamp);
         std::string summary =

@@ -10,4 +10,14 @@ std::string DartHit::displayLabel() const
     return std::string(shortPrefix(multiplier)) + std::to_string(sector);
 }
 
+std::string joinedDisplayLabels(const std::vector<DartHit>& darts, std::string_view separator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < darts.size(); ++i) {
+        if (i != 0) text += separator;
+        text += darts[i].displayLabel();
+    }
+    return text;
+}
+
 } // namespace oxbeam

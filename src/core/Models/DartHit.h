@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace oxbeam {
 
@@ -40,6 +42,9 @@ struct DartHit {
 
     friend bool operator==(const DartHit&, const DartHit&) = default;
 };
+
+// The display labels of the darts in order, with `separator` between them.
+std::string joinedDisplayLabels(const std::vector<DartHit>& darts, std::string_view separator);
 
 } // namespace oxbeam
 
