@@ -65,17 +65,16 @@ std::vector<std::size_t> standardSeedPairs(std::size_t bracketSize)
 }
 
 // Puts the winner into the slot of the pairing the decided one leads to, if that exists.
-void advanceWinner(const Uuid& winnerId, const TournamentMatchRecord& decided, Rounds& rounds)
+// `decided` may be one of `matches`, even the pairing it leads to.
+void advanceWinner(const Uuid& winnerId, const TournamentMatchRecord& decided,
+                   std::vector<TournamentMatchRecord>& matches)
 {
     if (!decided.nextTournamentMatchId) return;
-    for (auto& round : rounds) {
-        for (auto& match : round) {
-            if (match.id == *decided.nextTournamentMatchId) {
-                (decided.nextSlotIsPlayer1 ? match.player1Id : match.player2Id) = winnerId;
-                return;
-            }
-        }
-    }
+    const Uuid nextId = *decided.nextTournamentMatchId;
+    const bool intoPlayer1 = decided.nextSlotIsPlayer1;
+    const auto next = std::find_if(matches.begin(), matches.end(),
+                                   [&](const TournamentMatchRecord& m) { return m.id == nextId; });
+    if (next != matches.end()) (intoPlayer1 ? next->player1Id : next->player2Id) = winnerId;
 }
 
 } // namespace
@@ -142,22 +141,23 @@ std::vector<TournamentMatchRecord> generateSingleEliminationMatches(const std::v
         }
     }
 
-    for (std::size_t k = 0; k < rounds[0].size(); ++k) {
-        auto& match = rounds[0][k];
+    std::vector<TournamentMatchRecord> all;
+    all.reserve(bracketSize - 1);
+    for (auto& round : rounds) {
+        for (auto& match : round) all.push_back(std::move(match));
+    }
+
+    // The first round leads the list.
+    for (std::size_t k = 0; k < bracketSize / 2; ++k) {
+        auto& match = all[k];
         match.player1Id = slots[2 * k];
         match.player2Id = slots[2 * k + 1];
         // Every first-round pair holds a seed of the top half, so at most one side is empty.
         if (match.player1Id.has_value() != match.player2Id.has_value()) {
             match.isBye = true;
             match.winnerId = match.player1Id ? match.player1Id : match.player2Id;
-            advanceWinner(*match.winnerId, match, rounds);
+            advanceWinner(*match.winnerId, match, all);
         }
-    }
-
-    std::vector<TournamentMatchRecord> all;
-    all.reserve(bracketSize - 1);
-    for (auto& round : rounds) {
-        for (auto& match : round) all.push_back(std::move(match));
     }
     return all;
 }
@@ -201,14 +201,7 @@ TournamentRecord recordMatchCompletion(const TournamentRecord& tournament, const
 
     recorded->winnerId = winnerId;
     recorded->linkedMatchId = linkedMatchId;
-
-    if (recorded->nextTournamentMatchId) {
-        const Uuid nextId = *recorded->nextTournamentMatchId;
-        const bool intoPlayer1 = recorded->nextSlotIsPlayer1;
-        const auto next = std::find_if(matches.begin(), matches.end(),
-                                       [&](const TournamentMatchRecord& m) { return m.id == nextId; });
-        if (next != matches.end()) (intoPlayer1 ? next->player1Id : next->player2Id) = winnerId;
-    }
+    advanceWinner(winnerId, *recorded, matches);
 
     if (updated.format == TournamentFormat::roundRobin) {
         const bool allDecided = std::all_of(matches.begin(), matches.end(),
