@@ -4,34 +4,27 @@
 
 namespace oxbeam {
 
-AppContext::AppContext(MacAppUpdater& updater, DesktopDataStore* store, QObject* parent)
+AppContext::AppContext(MacAppUpdater& updater, DesktopDataStore& store, QObject* parent)
     : QObject(parent), updater_(updater), store_(store)
 {
-    if (!store_) return;
     // The store announces after its change and its save, so readers see both.
-    storeSubscriptions_.push_back(store_->settingsChanged().subscribe([this] { emit settingsChanged(); }));
-    storeSubscriptions_.push_back(store_->playersChanged().subscribe([this] { emit playersChanged(); }));
-    storeSubscriptions_.push_back(store_->playerGroupsChanged().subscribe([this] { emit playerGroupsChanged(); }));
-    storeSubscriptions_.push_back(store_->matchesChanged().subscribe([this] { emit matchesChanged(); }));
-    storeSubscriptions_.push_back(store_->tournamentsChanged().subscribe([this] { emit tournamentsChanged(); }));
+    storeSubscriptions_.push_back(store_.settingsChanged().subscribe([this] { emit settingsChanged(); }));
+    storeSubscriptions_.push_back(store_.playersChanged().subscribe([this] { emit playersChanged(); }));
+    storeSubscriptions_.push_back(store_.playerGroupsChanged().subscribe([this] { emit playerGroupsChanged(); }));
+    storeSubscriptions_.push_back(store_.matchesChanged().subscribe([this] { emit matchesChanged(); }));
+    storeSubscriptions_.push_back(store_.tournamentsChanged().subscribe([this] { emit tournamentsChanged(); }));
 }
 
 AppContext::~AppContext() = default;
 
 const AppSettingsModel& AppContext::settings() const
 {
-    return store_ ? store_->settings() : settings_;
+    return store_.settings();
 }
 
 void AppContext::setSettings(const AppSettingsModel& settings)
 {
-    if (store_) {
-        store_->setSettings(settings);
-        return;
-    }
-    if (settings == settings_) return;
-    settings_ = settings;
-    emit settingsChanged();
+    store_.setSettings(settings);
 }
 
 void AppContext::setTheme(const AppTheme& theme)

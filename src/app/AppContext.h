@@ -18,18 +18,17 @@ class MacAppUpdater;
 class AppContext : public QObject {
     Q_OBJECT
 public:
-    // Without a store the context keeps settings of its own (some tests of the shell).
-    explicit AppContext(MacAppUpdater& updater, DesktopDataStore* store = nullptr, QObject* parent = nullptr);
+    AppContext(MacAppUpdater& updater, DesktopDataStore& store, QObject* parent = nullptr);
     ~AppContext() override;
 
     MacAppUpdater& updater() const { return updater_; }
-    // None while the shell runs without a store (some tests).
-    DesktopDataStore* store() const { return store_; }
+    DesktopDataStore& store() const { return store_; }
 
+    // The store's settings.
     const AppSettingsModel& settings() const;
     AppLanguageCode language() const { return settings().languageCode; }
-    // Assigns the settings; with a store, the store's (which announces them but does not
-    // save: the settings screen saves explicitly).
+    // Assigns the store's settings, which announces them but does not save: the settings
+    // screen saves explicitly.
     void setSettings(const AppSettingsModel& settings);
 
     const AppTheme& theme() const { return theme_; }
@@ -46,8 +45,7 @@ signals:
 
 private:
     MacAppUpdater& updater_;
-    DesktopDataStore* store_ = nullptr;
-    AppSettingsModel settings_;
+    DesktopDataStore& store_;
     std::vector<Subscription> storeSubscriptions_;
     AppTheme theme_ = AppTheme::resolve(AppThemePreference::dark, ColorScheme::dark);
 };

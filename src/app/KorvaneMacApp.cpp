@@ -77,7 +77,7 @@ bool KorvaneMacApp::start()
     MacAppUpdater::FileOpener opener = options_.openFile ? options_.openFile : MacAppUpdater::FileOpener(openWithDesktop);
     updater_ = std::make_unique<MacAppUpdater>(std::move(opener), options_.updater);
     state_ = std::make_unique<WindowState>();
-    context_ = std::make_unique<AppContext>(*updater_, store_.get());
+    context_ = std::make_unique<AppContext>(*updater_, *store_);
     buildWindow();
     window_->show();
     return true;

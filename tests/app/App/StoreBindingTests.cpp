@@ -14,7 +14,7 @@ TEST_F(StoreBinding, TheStoreLivesOnTheDataFolderAndSeedsItsPlayers)
 {
     DesktopDataStore* store = app().store();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(context().store(), store);
+    EXPECT_EQ(&context().store(), store);
     ASSERT_TRUE(store->storeFilePath().has_value());
     EXPECT_EQ(QFileInfo(QString::fromStdString(*store->storeFilePath())).absolutePath(),
               QFileInfo(app().dataFolder()).absoluteFilePath());
