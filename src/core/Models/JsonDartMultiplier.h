@@ -2,6 +2,10 @@
 
 #include "Models/DartMultiplier.h"
 #include "Models/JsonCodec.h"
+#include "Models/JsonDecodingError.h"
+
+#include <cstdint>
+#include <string>
 
 namespace oxbeam {
 

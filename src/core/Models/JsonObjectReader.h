@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/JsonCodec.h"
+#include "Models/JsonDecodingError.h"
 
 #include <optional>
 #include <string>

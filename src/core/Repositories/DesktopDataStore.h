@@ -2,6 +2,7 @@
 
 #include "Models/AppSettingsModel.h"
 #include "Models/Clock.h"
+#include "Models/Date.h"
 #include "Models/MatchStateSnapshot.h"
 #include "Models/PlayerGroupPreset.h"
 #include "Models/PlayerProfile.h"
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace oxbeam {
