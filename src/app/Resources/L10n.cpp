@@ -131,11 +131,7 @@ QString resolve(std::string_view key, const Table* chosen, const Table& english)
 
 QString text(std::string_view key, AppLanguageCode lang)
 {
-    // The English table is only built when English is chosen or another table misses.
-    if (lang == AppLanguageCode::en) return resolve(key, nullptr, table(AppLanguageCode::en));
-    const Table& chosen = table(lang);
-    if (const auto found = chosen.find(key); found != chosen.end()) return fromUtf8(found->second);
-    return resolve(key, nullptr, table(AppLanguageCode::en));
+    return resolve(key, lang == AppLanguageCode::en ? nullptr : &table(lang), table(AppLanguageCode::en));
 }
 
 QString gameModeTitle(GameMode mode, AppLanguageCode lang)
