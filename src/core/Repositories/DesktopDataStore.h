@@ -48,8 +48,6 @@ public:
         static Location userDataFolder() { return Location(Kind::userDataFolder, {}); }
         // The given folder (created when missing).
         static Location folder(std::string path) { return Location(Kind::folder, std::move(path)); }
-        // What the application's init(inMemory:) chooses between.
-        static Location forApplication(bool inMemory) { return inMemory ? Location::inMemory() : userDataFolder(); }
 
     private:
         friend class DesktopDataStore;
