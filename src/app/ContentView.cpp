@@ -15,7 +15,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -126,7 +125,7 @@ ContentView::ContentView(AppContext& context, WindowState& state, QWidget* paren
     connect(systemScheme_, &SystemColorScheme::changed, this, &ContentView::refreshTheme);
 
     relabelSidebar();
-    refreshTheme();
+    showTheme(chosenTheme());
     restyleSidebar();
     showSelectedSection();
     updateMainArea();
@@ -325,9 +324,20 @@ void ContentView::restyleSidebar()
                  palette.border.name(QColor::HexArgb)));
 }
 
+AppTheme ContentView::chosenTheme() const
+{
+    return AppTheme::resolve(context_.settings().themePreference, systemScheme_->current());
+}
+
 void ContentView::refreshTheme()
 {
-    const AppTheme theme = AppTheme::resolve(context_.settings().themePreference, systemScheme_->current());
+    // Most settings changes (language, sounds) keep the theme; the window then stays as it is.
+    const AppTheme theme = chosenTheme();
+    if (theme != context_.theme()) showTheme(theme);
+}
+
+void ContentView::showTheme(const AppTheme& theme)
+{
     // Windows first, so screens restyling on the change already see the new window palette.
     applyTheme(window(), theme);
     if (sheet_) applyTheme(sheet_, theme);
@@ -365,12 +375,12 @@ void ContentView::closeSheet()
 void ContentView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The window is known only now; its colours follow the theme from the first frame.
+    if (launched_) return;
+    launched_ = true;
+    // The window may have been given only after construction; its colours follow the theme
+    // from the first frame. Later showings (a restore, say) change nothing.
     applyTheme(window(), context_.theme());
-    if (!launched_) {
-        launched_ = true;
-        QTimer::singleShot(0, this, &ContentView::runLaunchTask);
-    }
+    QTimer::singleShot(0, this, &ContentView::runLaunchTask);
 }
 
 void ContentView::runLaunchTask()

@@ -18,6 +18,7 @@ class QStackedWidget;
 namespace oxbeam {
 
 class AppContext;
+struct AppTheme;
 class SystemColorScheme;
 class UpdateBanner;
 class WindowState;
@@ -76,7 +77,9 @@ private:
     void showSelectedSection();
     void relabelSidebar();
     void restyleSidebar();
+    AppTheme chosenTheme() const;
     void refreshTheme();
+    void showTheme(const AppTheme& theme);
     void openSheet();
     void closeSheet();
     void runLaunchTask();
