@@ -3,14 +3,11 @@
 #include "DesignSystem/AppPalette.h"
 #include "Services/MacAppUpdater.h"
 #include "UpdateBanner.h"
-#include "app/Services/LocalHttpsServer.h"
-#include "app/Services/TestCertificate.h"
+#include "app/Services/UpdaterFixture.h"
 #include "core/Models/TestRecords.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -21,16 +18,6 @@
 
 namespace oxbeam::testing {
 namespace {
-
-constexpr int waitLimitMs = 30'000;
-
-QByteArray manifest(const QString& version, int build, const QString& downloadUrl)
-{
-    const QJsonObject entry{{"version", version}, {"buildNumber", build}, {"downloadUrl", downloadUrl},
-                            {"sha256", QString(64, u'0')}};
-    const QJsonObject root{{"appId", "oxbeam"}, {"channel", "stable"}, {"platforms", QJsonObject{{"macos", entry}}}};
-    return QJsonDocument(root).toJson();
-}
 
 // The application against a local HTTPS update server that it trusts.
 class Banner : public ShellFixture {
@@ -54,7 +41,9 @@ protected:
 
     void serve(const QString& version, int build)
     {
-        server->respond("/update.json", answer(200, manifest(version, build, server->url("/Oxbeam.dmg"))));
+        const QJsonObject entry{{"version", version}, {"buildNumber", build},
+                                {"downloadUrl", server->url("/Oxbeam.dmg")}, {"sha256", QString(64, u'0')}};
+        server->respond("/update.json", answer(200, manifestWithMacos(platformEntry(entry))));
     }
 
     bool check()
