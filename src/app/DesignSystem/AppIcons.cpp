@@ -49,6 +49,19 @@ QByteArray svgDocument(std::string_view body, const QColor& tint)
            "<g opacity=\"" + opacity + "\">" + content + "</g></svg>";
 }
 
+QPixmap render(QSvgRenderer& renderer, int size, qreal devicePixelRatio)
+{
+    const int pixels = qRound(size * devicePixelRatio);
+    QPixmap result(pixels, pixels);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.end();
+    result.setDevicePixelRatio(devicePixelRatio);
+    return result;
+}
+
 } // namespace
 
 bool has(std::string_view name)
@@ -61,24 +74,19 @@ QPixmap pixmap(std::string_view name, const QColor& tint, int size, qreal device
     const std::string_view body = drawingFor(name);
     if (body.empty() || size <= 0) return {};
     QSvgRenderer renderer(svgDocument(body, tint));
-    const int pixels = qRound(size * devicePixelRatio);
-    QPixmap result(pixels, pixels);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
-    painter.end();
-    result.setDevicePixelRatio(devicePixelRatio);
-    return result;
+    return render(renderer, size, devicePixelRatio);
 }
 
 QIcon icon(std::string_view name, const QColor& tint)
 {
-    if (!has(name)) return {};
+    const std::string_view body = drawingFor(name);
+    if (body.empty()) return {};
+    // One drawing, read once, rendered at every size.
+    QSvgRenderer renderer(svgDocument(body, tint));
     QIcon result;
     for (int size : {16, 20, 24, 32, 48}) {
-        result.addPixmap(pixmap(name, tint, size, 1.0));
-        result.addPixmap(pixmap(name, tint, size, 2.0));
+        result.addPixmap(render(renderer, size, 1.0));
+        result.addPixmap(render(renderer, size, 2.0));
     }
     return result;
 }
