@@ -77,6 +77,12 @@ QString stallDescription()
     return QStringLiteral("сервер не отвечает, время ожидания истекло");
 }
 
+// Every failure of a download, the folder, the move or the read of the installer.
+QString downloadFailedMessage(const QString& description)
+{
+    return QStringLiteral("Ошибка загрузки обновления: ") + description;
+}
+
 QString releaseNotesText(const MacPlatformUpdateInfo& info)
 {
     if (!info.releaseNotes) return QString();
@@ -380,24 +386,24 @@ void MacAppUpdater::finishDownload()
 void MacAppUpdater::storeAndVerify(Download& download)
 {
     const QString checksumFailed = QStringLiteral("Ошибка контрольной суммы SHA-256! Файл удалён.");
-    const QString loadFailed = QStringLiteral("Ошибка загрузки обновления: ");
 
     const QString name = installerFileName(download.url, download.info.version);
     const QString target = QDir(download.folder).filePath(name);
     if (QFileInfo(target).absolutePath() != download.folder) {
-        setStatusMessage(loadFailed + QStringLiteral("недопустимое имя файла «%1»").arg(name));
+        setStatusMessage(downloadFailedMessage(QStringLiteral("недопустимое имя файла «%1»").arg(name)));
         return;
     }
     const QByteArray nativeTarget = QFile::encodeName(target);
     struct stat existing {};
     if (::lstat(nativeTarget.constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         // Only a regular file of ours is ever replaced.
-        setStatusMessage(loadFailed + QStringLiteral("«%1» в папке обновлений не является обычным файлом").arg(name));
+        setStatusMessage(
+            downloadFailedMessage(QStringLiteral("«%1» в папке обновлений не является обычным файлом").arg(name)));
         return;
     }
     // rename() replaces an earlier file of that name in one step.
     if (::rename(QFile::encodeName(download.partPath).constData(), nativeTarget.constData()) != 0) {
-        setStatusMessage(loadFailed + QString::fromLocal8Bit(std::strerror(errno)));
+        setStatusMessage(downloadFailedMessage(QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
     download.partPath.clear();
@@ -411,7 +417,7 @@ void MacAppUpdater::storeAndVerify(Download& download)
     QString readError;
     const std::optional<QString> actual = sha256Hex(target, &readError);
     if (!actual) {
-        setStatusMessage(loadFailed + readError);
+        setStatusMessage(downloadFailedMessage(readError));
         return;
     }
     if (expected.compare(*actual, Qt::CaseInsensitive) != 0) {
@@ -427,7 +433,7 @@ void MacAppUpdater::storeAndVerify(Download& download)
 
 void MacAppUpdater::failDownload(const QString& description)
 {
-    setStatusMessage(QStringLiteral("Ошибка загрузки обновления: ") + description);
+    setStatusMessage(downloadFailedMessage(description));
     download_.reset(); // removes a partial file
     setIsDownloading(false);
 }
