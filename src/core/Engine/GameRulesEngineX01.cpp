@@ -120,15 +120,16 @@ MatchStateSnapshot resolveX01LegWin(MatchStateSnapshot s, const Uuid& legWinnerI
     // Legs and sets belong to x01. Around the clock and shanghai also end here, and there one
     // leg and one set decide the match: the x01 reset below would not start a sound new leg
     // of those modes, and the previous winner would win again with any dart.
+    // Outside x01 the leg is the match even when a file holds odd (negative) counts.
     const bool x01 = s.rules.gameMode == GameMode::x01;
-    const std::int64_t legsToWin = x01 ? s.rules.x01LegsToWin : 1;
-    const std::int64_t setsToWin = x01 ? s.rules.x01SetsToWin : 1;
 
     MatchParticipantState& winner = winnerEntry->second;
     add(winner.legsWon, 1);
-    const bool setWon = winner.legsWon >= legsToWin;
+    const bool setWon = !x01 || winner.legsWon >= s.rules.x01LegsToWin;
     if (setWon) add(winner.setsWon, 1);
-    if (setWon && winner.setsWon >= setsToWin) return finishMatch(std::move(s), legWinnerId, {legWinnerId}, timestamp, ids);
+    if (setWon && (!x01 || winner.setsWon >= s.rules.x01SetsToWin)) {
+        return finishMatch(std::move(s), legWinnerId, {legWinnerId}, timestamp, ids);
+    }
     const std::string winnerName = winner.displayName;
 
     const bool opened = s.rules.x01InRule == X01InRule::straightIn;

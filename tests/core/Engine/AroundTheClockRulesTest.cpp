@@ -163,6 +163,24 @@ TEST(AroundTheClock, LegsAndSetsSettingsDoNotApply)
     EXPECT_EQ(match.lastEvent().summary, "Match finished. Winner: Ann");
 }
 
+// A file may hold negative leg or set counts; the completion still ends the match.
+TEST(AroundTheClock, CompletionEndsTheMatchWhateverTheStoredLegAndSetCounts)
+{
+    for (const std::int64_t stored : {std::int64_t{-5}, std::int64_t{0}, std::int64_t{7}}) {
+        SCOPED_TRACE(stored);
+        Match match(aroundTheClock(AroundTheClockHitRule::any));
+        putOnTarget(match, 20, 19);
+        auto& ann = match.state.participants.at(playerId(0));
+        ann.legsWon = stored;
+        ann.setsWon = stored;
+        const auto outcome = match.throwDart("S20");
+        EXPECT_TRUE(outcome.isWin);
+        EXPECT_EQ(match.state.status, MatchStatus::finished);
+        EXPECT_EQ(match.player(0).legsWon, stored + 1);
+        EXPECT_EQ(match.player(0).score, 20);
+    }
+}
+
 TEST(AroundTheClock, AStoredTargetOutsideTheSequenceIsNeverHit)
 {
     const struct {
