@@ -139,6 +139,18 @@ ContentView::~ContentView() = default;
 
 QWidget* ContentView::makeSectionScreen(DesktopSection section)
 {
+    switch (section) {
+    case DesktopSection::home: return makePlaceholderSection(section);
+    case DesktopSection::tournaments: return makePlaceholderSection(section);
+    case DesktopSection::statistics: return makePlaceholderSection(section);
+    case DesktopSection::history: return makePlaceholderSection(section);
+    case DesktopSection::settings: return makePlaceholderSection(section);
+    }
+    return makePlaceholderSection(section);
+}
+
+QWidget* ContentView::makePlaceholderSection(DesktopSection section)
+{
     const std::string_view key = desktopSectionRow(section).textKey;
     return new ScreenPlaceholder(context_, [this, key] { return L10n::text(key, context_.language()); }, detail_);
 }
