@@ -50,9 +50,12 @@ public:
     [[nodiscard]] Subscription subscribe(Handler handler)
     {
         const std::size_t key = nextKey_++;
-        slots_->push_back({key, std::make_shared<Handler>(std::move(handler))});
+        auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
+        slots_->push_back({key, entry});
         std::weak_ptr<std::vector<Slot>> weak = slots_;
-        return Subscription([weak, key] {
+        std::weak_ptr<Entry> weakEntry = entry;
+        return Subscription([weak, weakEntry, key] {
+            if (auto ended = weakEntry.lock()) ended->subscribed = false;
             if (auto live = weak.lock()) {  // not "slots": a Qt keyword macro
                 std::erase_if(*live, [key](const Slot& slot) { return slot.key == key; });
             }
@@ -60,21 +63,26 @@ public:
     }
 
     // Handlers may subscribe or unsubscribe while being called; a handler added during
-    // a notification first hears the next one.
+    // a notification first hears the next one, and one unsubscribed during it (by an
+    // earlier handler, say while destroying its owner) is not called any more.
     void notify(const Args&... args) const
     {
         const auto current = *slots_;
         for (const auto& slot : current) {
-            (*slot.handler)(args...);
+            if (slot.entry->subscribed) slot.entry->handler(args...);
         }
     }
 
     std::size_t subscriberCount() const { return slots_->size(); }
 
 private:
+    struct Entry {
+        Handler handler;
+        bool subscribed;
+    };
     struct Slot {
         std::size_t key;
-        std::shared_ptr<Handler> handler;
+        std::shared_ptr<Entry> entry;
     };
     std::shared_ptr<std::vector<Slot>> slots_ = std::make_shared<std::vector<Slot>>();
     std::size_t nextKey_ = 0;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace oxbeam {
 namespace {
@@ -40,6 +42,33 @@ TEST(SignalTest, HandlerMayEndItsOwnSubscriptionAndSubscriptionMayOutliveSignal)
         late = signal.subscribe([] {});
     }
     late.reset(); // the signal is gone; nothing happens
+}
+
+// A screen that goes away while a notification runs: the first handler destroys the
+// second handler's owner, whose handler must then not run (it would touch freed memory).
+TEST(SignalTest, HandlerUnsubscribedByAnEarlierHandlerIsNotCalled)
+{
+    struct Listener {
+        std::vector<int> heard;
+        Subscription subscription;
+    };
+    Signal<int> signal;
+    std::unique_ptr<Listener> listener;
+    int firstCalls = 0;
+    auto first = signal.subscribe([&](int) {
+        ++firstCalls;
+        listener.reset();
+    });
+    listener = std::make_unique<Listener>();
+    Listener* raw = listener.get();
+    listener->subscription = signal.subscribe([raw](int v) { raw->heard.push_back(v); });
+
+    signal.notify(1);
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(listener, nullptr);
+    EXPECT_EQ(signal.subscriberCount(), 1u);
+    signal.notify(2);
+    EXPECT_EQ(firstCalls, 2);
 }
 
 } // namespace
