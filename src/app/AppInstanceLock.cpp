@@ -1,30 +1,50 @@
 #include "AppInstanceLock.h"
 
-#include <QDir>
-#include <QLockFile>
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace oxbeam {
 
-AppInstanceLock::AppInstanceLock(const QString& folder)
-    : path_(QDir(folder).filePath(lockFileName())), lock_(std::make_unique<QLockFile>(path_))
+AppInstanceLock::AppInstanceLock(std::string folder)
+    : path_(std::move(folder) + "/" + lockFileName().toStdString())
 {
-    // QLockFile would by default call a lock older than 30 seconds stale and let a second
-    // copy take it while the first still runs. Only a lock whose process is gone is stale.
-    lock_->setStaleLockTime(0);
 }
 
-AppInstanceLock::~AppInstanceLock() = default;
+AppInstanceLock::~AppInstanceLock()
+{
+    if (descriptor_ >= 0) ::close(descriptor_); // closing releases the lock
+}
 
 AppInstanceLock::Outcome AppInstanceLock::acquire()
 {
-    if (lock_->isLocked()) return Outcome::acquired;
-    if (lock_->tryLock(0)) return Outcome::acquired;
-    return lock_->error() == QLockFile::LockFailedError ? Outcome::heldByAnotherCopy : Outcome::unavailable;
-}
+    if (descriptor_ >= 0) return Outcome::acquired;
+    int fd = -1;
+    do {
+        fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return Outcome::unavailable;
 
-bool AppInstanceLock::isHeld() const
-{
-    return lock_->isLocked();
+    int result = -1;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? Outcome::heldByAnotherCopy : Outcome::unavailable;
+    }
+
+    // For a person looking at the folder: which process holds it. Nothing reads it back.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    descriptor_ = fd;
+    return Outcome::acquired;
 }
 
 } // namespace oxbeam

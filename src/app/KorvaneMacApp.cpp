@@ -23,10 +23,12 @@ namespace oxbeam {
 
 namespace {
 
-QString userDataFolder()
+// The data folder as the file system names it. It stays bytes from the environment to
+// the file calls: a folder whose name is not valid UTF-8 would not survive a trip through
+// QString, and the app would make and seed a new folder beside the user's real one.
+std::string userDataFolder()
 {
-    const auto folder = DataFolder::locate();
-    return folder ? QFile::decodeName(QByteArray::fromStdString(*folder)) : QString();
+    return DataFolder::locate().value_or(std::string());
 }
 
 } // namespace
@@ -54,10 +56,10 @@ bool KorvaneMacApp::start()
     QCoreApplication::setOrganizationName(QStringLiteral("Velmira"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    dataFolder_ = options_.dataFolder ? *options_.dataFolder : userDataFolder();
-    if (!dataFolder_.isEmpty()) {
+    dataFolder_ = options_.dataFolder ? QFile::encodeName(*options_.dataFolder).toStdString() : userDataFolder();
+    if (!dataFolder_.empty()) {
         // Made private, as the store itself would make it; the lock file goes inside.
-        FileSystem::posix().createDirectories(QFile::encodeName(dataFolder_).toStdString(), 0700);
+        FileSystem::posix().createDirectories(dataFolder_, 0700);
         lock_ = std::make_unique<AppInstanceLock>(dataFolder_);
         if (lock_->acquire() == AppInstanceLock::Outcome::heldByAnotherCopy) {
             lock_.reset();
@@ -71,9 +73,8 @@ bool KorvaneMacApp::start()
     }
 
     // No folder means no data file (and so no lock to take): the store keeps this run in memory.
-    store_ = std::make_unique<DesktopDataStore>(dataFolder_.isEmpty()
-                                                    ? DesktopDataStore::Location::inMemory()
-                                                    : DesktopDataStore::Location::folder(QFile::encodeName(dataFolder_).toStdString()));
+    store_ = std::make_unique<DesktopDataStore>(dataFolder_.empty() ? DesktopDataStore::Location::inMemory()
+                                                                    : DesktopDataStore::Location::folder(dataFolder_));
     MacAppUpdater::FileOpener opener = options_.openFile ? options_.openFile : MacAppUpdater::FileOpener(openWithDesktop);
     updater_ = std::make_unique<MacAppUpdater>(std::move(opener), options_.updater);
     state_ = std::make_unique<WindowState>();

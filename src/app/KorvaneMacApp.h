@@ -2,12 +2,15 @@
 
 #include "Services/MacAppUpdater.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 class QMainWindow;
@@ -54,7 +57,9 @@ public:
     DesktopDataStore* store() const { return store_.get(); }
     MacAppUpdater* updater() const { return updater_.get(); }
     WindowState& state() const { return *state_; }
-    QString dataFolder() const { return dataFolder_; }
+    // The data folder as text, for showing; the file calls use dataFolderPath()'s bytes.
+    QString dataFolder() const { return QFile::decodeName(QByteArray::fromStdString(dataFolder_)); }
+    const std::string& dataFolderPath() const { return dataFolder_; }
 
     QAction* newGameAction() const { return newGame_; }
     QAction* quitAction() const { return quit_; }
@@ -67,7 +72,7 @@ private:
     void showAbout();
 
     KorvaneMacAppOptions options_;
-    QString dataFolder_;
+    std::string dataFolder_;
     std::unique_ptr<AppInstanceLock> lock_;
     std::unique_ptr<DesktopDataStore> store_;
     std::unique_ptr<MacAppUpdater> updater_;

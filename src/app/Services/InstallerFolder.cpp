@@ -67,8 +67,14 @@ std::optional<QString> ensurePrivateFolder(const QString& path, QString* error)
 
 std::optional<QString> userTemporaryFolder(QString* error)
 {
+    // The updater names its files as text, so a TMPDIR whose bytes would not come back
+    // unchanged from text (not valid UTF-8) is not used: the folder would be made under
+    // an altered name. /tmp then serves, as when TMPDIR is not set.
     QString base = QStringLiteral("/tmp");
-    if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir && tmpdir[0] == '/') base = QFile::decodeName(tmpdir);
+    if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir && tmpdir[0] == '/') {
+        const QString decoded = QFile::decodeName(tmpdir);
+        if (QFile::encodeName(decoded) == QByteArray(tmpdir)) base = decoded;
+    }
     return ensurePrivateFolder(base + QStringLiteral("/oxbeam-") + QString::number(::getuid()), error);
 }
 

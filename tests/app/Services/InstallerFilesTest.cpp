@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
@@ -170,6 +172,30 @@ TEST_F(InstallerFolderTest, userTemporaryFolderIsPerUserUnderTmpdir)
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(*folder, path("oxbeam-" + QString::number(::getuid())));
     EXPECT_EQ(modeOf(*folder), 0700u);
+}
+
+// A TMPDIR that is not valid UTF-8 cannot be named as text without altering it: the
+// updater then uses /tmp rather than make a folder under the altered name.
+TEST_F(InstallerFolderTest, aTmpdirThatIsNotUtf8IsNotUsedUnderAnAlteredName)
+{
+    const QByteArray odd = QFile::encodeName(temporary.path()) + "/t\xE9mp";
+    ASSERT_EQ(::mkdir(odd.constData(), 0700), 0);
+    const QByteArray saved = qgetenv("TMPDIR");
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", odd);
+    const auto folder = userTemporaryFolder();
+    if (hadTmpdir) {
+        qputenv("TMPDIR", saved);
+    } else {
+        qunsetenv("TMPDIR");
+    }
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(*folder, QStringLiteral("/tmp/oxbeam-") + QString::number(::getuid()));
+    // Only the odd folder itself is there: nothing was made beside it.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(QFile::encodeName(temporary.path()).toStdString())) ++entries;
+    EXPECT_EQ(entries, 1u);
+    ::rmdir(odd.constData());
 }
 
 TEST(Sha256Hex, digestsWholeFilesInLowerCaseHex)
