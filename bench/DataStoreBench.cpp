@@ -227,7 +227,8 @@ void saveVersusPlainWrite(benchmark::State& state, int count)
 
 [[maybe_unused]] const bool registered = [] {
     for (const int count : {100, 1000}) {
-        const std::string suffix = "/" + std::to_string(count);
+        // append, not "/" + text: g++ 12 warns falsely (-Wrestrict) on that at -O2 and above
+        const std::string suffix = std::string("/").append(std::to_string(count));
         benchmark::RegisterBenchmark(("DataStore/load" + suffix).c_str(), loadStore, count)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

@@ -7,10 +7,13 @@ function(oxbeam_module name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${OXBEAM_CORE_ROOT}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
+    # The headers use C++20: a program that includes them needs it too.
+    target_compile_features(${name} PUBLIC cxx_std_20)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${OXBEAM_CORE_ROOT}")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
+    target_compile_features(${name} INTERFACE cxx_std_20)
   endif()
 endfunction()
 

@@ -46,7 +46,12 @@ void JsonDecodingError::prependKey(std::string_view name)
 
 void JsonDecodingError::prependIndex(std::size_t index)
 {
-    prependStep("[" + std::to_string(index) + "]");
+    // Appended, not "[" + text: g++ 12 at -O2 and above warns falsely (-Wrestrict) about the
+    // insert that `literal + std::string&&` inlines.
+    std::string step = "[";
+    step += std::to_string(index);
+    step += ']';
+    prependStep(std::move(step));
 }
 
 void JsonDecodingError::prependStep(std::string step)

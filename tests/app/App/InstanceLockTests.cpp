@@ -176,8 +176,11 @@ TEST_F(SecondCopy, FindsTheDataFolderUnderANameThatIsNotUtf8)
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     const bool had = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", base);
-    KorvaneMacAppOptions opts = options();
-    opts.dataFolder.reset();
+    // The user's own folder: no data folder is given.
+    KorvaneMacAppOptions opts;
+    opts.updater.settings = updaterSettings;
+    opts.updater.temporaryFolder = folder.filePath(QStringLiteral("tmp"));
+    opts.showAlreadyRunning = [this](const QString& message) { notices.append(message); };
     KorvaneMacApp started(opts);
     const bool ok = started.start();
     if (had) {

@@ -33,7 +33,8 @@ std::vector<PlayerProfile> profiles(std::size_t count)
     std::vector<PlayerProfile> players;
     for (const Uuid& id : seeds(count)) {
         players.push_back(PlayerProfile{.id = id,
-                                        .displayName = "P" + std::to_string(id.bytes[15]),
+                                        // append, not "P" + text: g++ 12 warns falsely (-Wrestrict) on that at -O2 and above
+                                        .displayName = std::string("P").append(std::to_string(id.bytes[15])),
                                         .colorHex = "#35C681",
                                         .avatarInitials = std::nullopt,
                                         .isBot = false,

@@ -208,7 +208,8 @@ TEST(AroundTheClock, AWholeMatchDartByDart)
         // Ann hits her target every time, Ben always misses.
         if (match.isUp(0)) {
             const auto target = match.player(0).aroundTheClockTarget;
-            match.throwDart(target == 25 ? "25" : "S" + std::to_string(target));
+            // append, not "S" + text: g++ 12 warns falsely (-Wrestrict) on that at -O2 and above
+            match.throwDart(target == 25 ? "25" : std::string("S").append(std::to_string(target)));
         } else {
             match.throwDart("Miss");
         }
