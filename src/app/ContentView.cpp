@@ -296,6 +296,19 @@ QWidget* ContentView::currentSectionScreen() const
     return detail_->currentWidget();
 }
 
+bool ContentView::isShown(const QObject* screen) const
+{
+    // Walk up to the screen itself, so a callback may name any widget inside its screen.
+    for (const QObject* object = screen; object; object = object->parent()) {
+        if (object == this) return false;
+        if (object == sheet_.data()) return true;
+        if (object == liveScreen_.data()) return mainArea() == MainArea::liveMatch;
+        if (object == resultsScreen_.data()) return mainArea() == MainArea::results;
+        if (object == currentSectionScreen()) return mainArea() == MainArea::sections;
+    }
+    return false;
+}
+
 void ContentView::showSelectedSection()
 {
     const DesktopSection section = state_.selectedSection();

@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <concepts>
 #include <map>
 #include <optional>
+#include <utility>
 
 class QListWidget;
 class QSplitter;
@@ -61,6 +63,31 @@ public:
     QDialog* newGameSheet() const { return sheet_; }
     SystemColorScheme& systemColorScheme() const { return *systemScheme_; }
     bool hasRunLaunchTask() const { return launchTaskRan_; }
+
+    // True while `screen` (or the screen it is part of) is one the window shows: the live
+    // match or results screen on show, the open new-game sheet, or the selected section's
+    // screen while the sections fill the window. False for a replaced, hidden or deleted one.
+    bool isShown(const QObject* screen) const;
+
+    // Wraps a screen's callback so it runs only while that screen is shown. A replaced screen
+    // lingers until its deferred delete, and a late call from it (a bot timer, a queued
+    // click) must not finish or leave the screen that took its place. Use it for every
+    // callback a screen raises, e.g.
+    //   connect(screen, &LiveMatchScreen::exitRequested, this, whileShown(screen, [this] { onExit(); }));
+    //   screen->setOnFinishMatch(whileShown(screen, [this](const MatchStateSnapshot& m) { onFinishMatch(m); }));
+    // The wrapper names the screen, so a screen takes its callbacks after it is built (a
+    // signal or a setter), not as constructor arguments.
+    template <typename Callback>
+    auto whileShown(QObject* screen, Callback callback)
+    {
+        return [self = QPointer<ContentView>(this), screen = QPointer<QObject>(screen),
+                callback = std::move(callback)](auto&&... args)
+            requires std::invocable<const Callback&, decltype(args)...>
+        {
+            if (!self || !screen || !self->isShown(screen)) return;
+            callback(std::forward<decltype(args)>(args)...);
+        };
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;

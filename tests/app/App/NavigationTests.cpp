@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPointer>
+#include <QTimer>
+
+#include <functional>
 
 namespace oxbeam::testing {
 namespace {
@@ -149,6 +152,90 @@ TEST_F(Navigation, ASheetRequestWhileOneIsOpenKeepsThatOne)
     // Asked again at once, a new sheet opens.
     state().setShowNewGameSetup(true);
     EXPECT_NE(content().newGameSheet(), nullptr);
+    content().newGameSheet()->reject();
+}
+
+TEST_F(Navigation, ACallbackFromAReplacedLiveScreenIsIgnored)
+{
+    content().onStartMatch(matchWith(80, MatchStatus::inProgress));
+    QPointer<QWidget> first = content().liveScreen();
+    // What a live screen would hand its bot timer: finish and exit, guarded.
+    std::function<void(const MatchStateSnapshot&)> finishFromFirst =
+        content().whileShown(first, [this](const MatchStateSnapshot& m) { content().onFinishMatch(m); });
+    std::function<void()> exitFromFirst = content().whileShown(first, [this] { content().onExit(); });
+    auto* botTimer = new QTimer(first);
+    botTimer->setSingleShot(true);
+    QObject::connect(botTimer, &QTimer::timeout, &content(), content().whileShown(first, [this] { content().onExit(); }));
+    botTimer->start(0);
+
+    content().onStartMatch(matchWith(81, MatchStatus::inProgress));
+    QCoreApplication::processEvents(); // the timer fires; its screen has gone already
+    ASSERT_TRUE(first); // still waiting for its deferred delete
+    EXPECT_FALSE(content().isShown(first));
+    finishFromFirst(matchWith(80, MatchStatus::finished));
+    exitFromFirst();
+    EXPECT_EQ(content().mainArea(), Area::liveMatch);
+    EXPECT_EQ(content().activeGameplayMatch()->id, test::testId(81));
+    EXPECT_FALSE(content().completedResultMatch().has_value());
+
+    // Deleted, it is ignored as well; the screen on show still gets through.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(first.isNull());
+    exitFromFirst();
+    EXPECT_EQ(content().mainArea(), Area::liveMatch);
+    content().whileShown(content().liveScreen(), [this] { content().onExit(); })();
+    EXPECT_EQ(content().mainArea(), Area::sections);
+}
+
+TEST_F(Navigation, OnlyTheScreenOnShowGetsItsCallbacksThrough)
+{
+    QWidget* home = content().sectionScreen(DesktopSection::home);
+    QWidget* history = content().sectionScreen(DesktopSection::history);
+    // A widget inside a screen speaks for that screen.
+    auto* homeButton = new QWidget(home);
+    auto openSettingsFromHome = content().whileShown(homeButton, [this] { content().onOpenSettings(); });
+    auto openFromHistory = content().whileShown(
+        history, [this](const MatchStateSnapshot& m) { content().onOpenMatch(m); });
+
+    EXPECT_TRUE(content().isShown(home));
+    EXPECT_FALSE(content().isShown(history)); // a section not selected
+    openFromHistory(matchWith(90, MatchStatus::finished));
+    EXPECT_EQ(content().mainArea(), Area::sections);
+
+    // While a live match fills the window, the sections are not on show.
+    content().onStartMatch(matchWith(91, MatchStatus::inProgress));
+    openSettingsFromHome();
+    EXPECT_EQ(state().selectedSection(), DesktopSection::home);
+
+    // The results screen under a live match started over it is not on show either.
+    content().onExit();
+    content().onOpenMatch(matchWith(92, MatchStatus::finished));
+    QWidget* results = content().resultsScreen();
+    auto playAgain = content().whileShown(results, [this](const MatchStateSnapshot& m) { content().onPlayAgain(m); });
+    content().onStartMatch(matchWith(93, MatchStatus::inProgress));
+    playAgain(matchWith(94, MatchStatus::inProgress));
+    EXPECT_EQ(content().activeGameplayMatch()->id, test::testId(93));
+    content().onExit();
+    playAgain(matchWith(94, MatchStatus::inProgress));
+    EXPECT_EQ(content().activeGameplayMatch()->id, test::testId(94));
+}
+
+TEST_F(Navigation, OnlyTheOpenSheetStartsAMatch)
+{
+    state().setShowNewGameSetup(true);
+    QPointer<QDialog> sheet = content().newGameSheet();
+    auto start = content().whileShown(sheet, [this](const MatchStateSnapshot& m) { content().onStartMatch(m); });
+    // Open over a live match, the sheet is on show and its match replaces the live one.
+    content().onContinueMatch(matchWith(100, MatchStatus::paused));
+    start(matchWith(101, MatchStatus::inProgress));
+    EXPECT_EQ(content().activeGameplayMatch()->id, test::testId(101));
+    sheet->reject();
+    start(matchWith(102, MatchStatus::inProgress));
+    EXPECT_EQ(content().activeGameplayMatch()->id, test::testId(101));
+    // A newer sheet does not bring the old one back.
+    state().setShowNewGameSetup(true);
+    start(matchWith(103, MatchStatus::inProgress));
+    EXPECT_EQ(content().activeGameplayMatch()->id, test::testId(101));
     content().newGameSheet()->reject();
 }
 
