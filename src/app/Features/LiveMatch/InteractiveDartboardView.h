@@ -1,9 +1,11 @@
 #pragma once
 
+// Qt first: moc cannot read <concepts> (from the dart records) before Qt has set up the
+// standard library's macros.
+#include <QWidget>
+
 #include "Features/LiveMatch/DartboardGeometry.h"
 #include "Models/DartHit.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <optional>
