@@ -99,6 +99,16 @@ void drawBoard(QPainter& painter, QPointF centre, double radius, std::optional<i
                          QString::number(number));
     }
 
+    // The highlighted outline once more on top, so that the neighbours' wires drawn after
+    // it do not cover half of it.
+    if (const auto index = highlighted ? G::wedgeIndex(*highlighted) : std::nullopt) {
+        const double a0 = G::wedgeStartAngle(*index);
+        for (const Band& band : bands) {
+            painter.strokePath(annularSegment(centre, band.outer * radius, band.inner * radius, a0, a0 + G::wedgeDegrees),
+                               QPen(highlightGreen, 1.8));
+        }
+    }
+
     painter.setPen(QPen(withAlpha(Qt::white, 0.45), 1.0));
     painter.setBrush(greenRing);
     painter.drawEllipse(circleRect(centre, G::outerBullEdge * radius));
