@@ -118,12 +118,13 @@ LiveScoreboardColumn::LiveScoreboardColumn(AppContext& context, QWidget* parent)
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->viewport()->setAutoFillBackground(false);
     auto* rowsHolder = new QWidget();
-    rowsHolder->setAutoFillBackground(false);
     rowsLayout_ = new QVBoxLayout(rowsHolder);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(8);
     rowsLayout_->addStretch(1);
     scroll_->setWidget(rowsHolder);
+    // setWidget turns the filling on; the rows lie on the card itself.
+    rowsHolder->setAutoFillBackground(false);
     listCard_ = dartsCard(scroll_, false, std::nullopt, this);
     listCard_->setObjectName(QStringLiteral("playersListCard"));
     column->addWidget(listCard_, 1);
