@@ -7,6 +7,7 @@
 #include "Features/LiveMatch/CapsuleLabel.h"
 #include "Features/LiveMatch/ColorDot.h"
 #include "Features/LiveMatch/DesktopCricketMatrixView.h"
+#include "Features/LiveMatch/ElidedLabel.h"
 #include "Features/LiveMatch/ScoreboardPlayerRow.h"
 #include "Features/LiveMatch/ScoreboardTexts.h"
 
@@ -71,7 +72,9 @@ LiveScoreboardColumn::LiveScoreboardColumn(AppContext& context, QWidget* parent)
     active->addWidget(activeDot_, 0, Qt::AlignVCenter);
     active->addWidget(activeLabel_, 0, Qt::AlignVCenter);
     nameRow->addLayout(active);
-    name_ = makeLabel(cardContent, "currentPlayerName", textStyleFont(TextStyle::title2, QFont::Bold));
+    name_ = new ElidedLabel(cardContent);
+    name_->setObjectName(QStringLiteral("currentPlayerName"));
+    name_->setFont(textStyleFont(TextStyle::title2, QFont::Bold));
     nameRow->addWidget(name_, 0, Qt::AlignVCenter);
     nameRow->addStretch(1);
     dartsBadge_ = new CapsuleLabel(cardContent);

@@ -4,6 +4,7 @@
 #include "Features/LiveMatch/CapsuleLabel.h"
 #include "Features/LiveMatch/ColorDot.h"
 #include "Features/LiveMatch/DesktopCricketMatrixView.h"
+#include "Features/LiveMatch/ElidedLabel.h"
 #include "Features/LiveMatch/LiveScoreboardColumn.h"
 #include "Features/LiveMatch/ScoreboardPlayerRow.h"
 
@@ -178,6 +179,25 @@ TEST_F(ScoreboardColumn, RelabelsOnALanguageChangeAndRestylesOnATheme)
     QColor badge = light.accent;
     badge.setAlphaF(0.16f);
     EXPECT_EQ(find<CapsuleLabel>("dartsLeftBadge")->fill(), badge);
+}
+
+TEST_F(ScoreboardColumn, ALongNameIsShortenedNotTheColumnWidened)
+{
+    const std::string name = "Maximilian Alexander von Hohenzollern-Sigmaringen der Dritte";
+    column->setSnapshot(fixtureMatch(fixtureRules(GameMode::x01), {{name, true}, {name}}));
+    QApplication::processEvents();
+    EXPECT_EQ(column->width(), 360);
+    auto* shown = find<ElidedLabel>("currentPlayerName");
+    EXPECT_EQ(shown->text(), QString::fromStdString(name));
+    EXPECT_TRUE(shown->shownText().endsWith(QStringLiteral("…"))) << shown->shownText().toStdString();
+    // The badges keep their room inside the card.
+    auto* bot = find<QWidget>("botBadge");
+    auto* card = find<QWidget>("currentPlayerCard");
+    EXPECT_LE(bot->mapTo(card, QPoint(bot->width(), 0)).x(), card->width());
+    auto* rowName = static_cast<ElidedLabel*>(column->rows()[1]->nameLabel());
+    EXPECT_TRUE(rowName->shownText().endsWith(QStringLiteral("…")));
+    EXPECT_TRUE(column->rows()[1]->scoreLabel()->isVisibleTo(column));
+    EXPECT_GE(column->rows()[1]->scoreLabel()->width(), column->rows()[1]->scoreLabel()->sizeHint().width());
 }
 
 TEST_F(ScoreboardColumn, ManyPlayersScrollInTheList)
