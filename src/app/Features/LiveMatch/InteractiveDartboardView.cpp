@@ -222,6 +222,10 @@ void InteractiveDartboardView::mousePressEvent(QMouseEvent* event)
 void InteractiveDartboardView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = event->position();
+    if (isDragging_ && !(event->buttons() & Qt::LeftButton)) {
+        // The release went elsewhere (a popup took the mouse): no release, no dart.
+        isDragging_ = false;
+    }
     if (isDragging_) {
         // Follows the pointer beyond the widget too: the press grabbed the mouse.
         preview(point);
@@ -248,6 +252,14 @@ void InteractiveDartboardView::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     if (!isDragging_) clearPreview();
+}
+
+void InteractiveDartboardView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // The preview and a press in progress last only while the board is shown.
+    isDragging_ = false;
+    clearPreview();
 }
 
 void InteractiveDartboardView::paintEvent(QPaintEvent*)

@@ -52,6 +52,7 @@ std::vector<int> cricketRowSectors()
 LiveScoreboardColumn::LiveScoreboardColumn(AppContext& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("liveScoreboardColumn"));
+    setAccessibleName(QStringLiteral("Scoreboard"));
     setFixedWidth(columnWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

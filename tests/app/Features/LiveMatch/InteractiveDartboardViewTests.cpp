@@ -3,6 +3,7 @@
 #include "Features/LiveMatch/DartboardGeometry.h"
 #include "Features/LiveMatch/InteractiveDartboardView.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include <optional>
@@ -190,6 +191,33 @@ TEST_F(Dartboard, ThePressHoldsThePreviewAgainstLeaving)
     QTest::mouseMove(board, QPoint(700, 250));
     EXPECT_EQ(board->hoveredTarget(), (G::Target{0, M::miss}));
     QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(700, 250));
+}
+
+TEST_F(Dartboard, APressThatLostItsReleaseRecordsNothing)
+{
+    // Hidden while pressed (the organiser switched to the number grid).
+    QTest::mousePress(board, Qt::LeftButton, {}, QPoint(250, 250));
+    board->hide();
+    EXPECT_FALSE(board->isDragging());
+    EXPECT_FALSE(board->hoveredTarget());
+    board->show();
+    QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(250, 250));
+    EXPECT_TRUE(hits.empty());
+
+    // A move without the button held after a press whose release never came.
+    QTest::mousePress(board, Qt::LeftButton, {}, QPoint(250, 250));
+    QMouseEvent move(QEvent::MouseMove, QPointF(260, 250), board->mapToGlobal(QPointF(260, 250)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(board, &move);
+    EXPECT_FALSE(board->isDragging());
+    EXPECT_TRUE(board->hoveredTarget());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(260, 250), board->mapToGlobal(QPointF(260, 250)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(board, &release);
+    EXPECT_TRUE(hits.empty());
+    // Both leave the board ready for the next click.
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(250, 250));
+    EXPECT_EQ(recorded(), (std::vector<std::string>{"25x2"}));
 }
 
 TEST_F(Dartboard, TheHoverLabelStaysWithinTheBoardsEdges)
