@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -271,10 +272,20 @@ void InteractiveDartboardView::paintEvent(QPaintEvent*)
     const QRectF square = boardSquare();
     const double side = square.width();
     if (side <= 0) return;
-    painter.save();
-    painter.translate(square.topLeft());
-    drawBoard(painter, QPointF(side / 2, side / 2), G::radiusFraction * side, highlightedSector_);
-    painter.restore();
+    // The board changes only with its size and highlight; the pointer moves over a copy.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(side, side) * ratio).toSize();
+    if (boardCache_.size() != pixels || cachedHighlight_ != highlightedSector_) {
+        boardCache_ = QPixmap(pixels);
+        boardCache_.setDevicePixelRatio(ratio);
+        boardCache_.fill(Qt::transparent);
+        QPainter board(&boardCache_);
+        board.setRenderHint(QPainter::Antialiasing);
+        board.setRenderHint(QPainter::TextAntialiasing);
+        drawBoard(board, QPointF(side / 2, side / 2), G::radiusFraction * side, highlightedSector_);
+        cachedHighlight_ = highlightedSector_;
+    }
+    painter.drawPixmap(square.topLeft(), boardCache_);
 
     if (!dragPoint_ || !hoveredTarget_) return;
     const QColor accent = context_.palette().accent;

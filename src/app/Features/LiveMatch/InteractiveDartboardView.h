@@ -2,6 +2,7 @@
 
 // Qt first: moc cannot read <concepts> (from the dart records) before Qt has set up the
 // standard library's macros.
+#include <QPixmap>
 #include <QWidget>
 
 #include "Features/LiveMatch/DartboardGeometry.h"
@@ -65,6 +66,8 @@ private:
     std::optional<QPointF> dragPoint_;
     std::optional<DartboardGeometry::Target> hoveredTarget_;
     bool isDragging_ = false;
+    QPixmap boardCache_;
+    std::optional<int> cachedHighlight_;
 };
 
 } // namespace oxbeam
