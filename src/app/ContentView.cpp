@@ -5,6 +5,9 @@
 #include "DesignSystem/AppTheme.h"
 #include "DesignSystem/SystemColorScheme.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/History/DesktopHistoryView.h"
+#include "Features/Home/DesktopHomeView.h"
+#include "Features/Statistics/DesktopStatisticsView.h"
 #include "Resources/L10n.h"
 #include "ScreenPlaceholder.h"
 #include "Services/MacAppUpdater.h"
@@ -21,6 +24,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace oxbeam {
 
@@ -140,10 +145,16 @@ ContentView::~ContentView() = default;
 QWidget* ContentView::makeSectionScreen(DesktopSection section)
 {
     switch (section) {
-    case DesktopSection::home: return makePlaceholderSection(section);
+    case DesktopSection::home:
+        return new DesktopHomeView(context_,
+                                   {std::bind_front(&ContentView::onNewGame, this),
+                                    std::bind_front(&ContentView::onContinueMatch, this),
+                                    std::bind_front(&ContentView::onOpenTournaments, this),
+                                    std::bind_front(&ContentView::onOpenSettings, this)},
+                                   detail_);
     case DesktopSection::tournaments: return makePlaceholderSection(section);
-    case DesktopSection::statistics: return makePlaceholderSection(section);
-    case DesktopSection::history: return makePlaceholderSection(section);
+    case DesktopSection::statistics: return new DesktopStatisticsView(context_, detail_);
+    case DesktopSection::history: return new DesktopHistoryView(context_, std::bind_front(&ContentView::onOpenMatch, this), detail_);
     case DesktopSection::settings: return makePlaceholderSection(section);
     }
     return makePlaceholderSection(section);
