@@ -125,6 +125,8 @@ void DesktopHomeView::buildHeader()
         stack->addWidget(counters_[i].label, 0, Qt::AlignRight);
         counters->addLayout(stack);
     }
+    // Each value sits right above its label, the three centred in the row.
+    counters->setAlignment(Qt::AlignVCenter);
     row->addLayout(counters);
 
     newGame_ = new QPushButton(body);
