@@ -57,7 +57,6 @@ DesktopHistoryView::DesktopHistoryView(AppContext& context, OpenMatch onOpenMatc
     list_->viewport()->setAutoFillBackground(false);
     list_->setPadding(QMargins(padding, padding, padding, padding - HistoryRowLayout::rowGap));
     list_->setFocusPolicy(Qt::StrongFocus);
-    list_->setAccessibleDescription(QStringLiteral("Return opens the match, Delete deletes it"));
     layout->addWidget(list_);
 
     connect(delegate_, &MatchHistoryDelegate::openClicked, this, &DesktopHistoryView::openMatch);
@@ -97,6 +96,8 @@ void DesktopHistoryView::refresh()
     restyle();
     model_->sync(context_.store().matches(), context_.language());
     list_->setAccessibleName(L10n::text("match_history", context_.language()));
+    list_->setAccessibleDescription(QStringLiteral("Open (Return), %1 (Delete)")
+                                        .arg(L10n::text("delete", context_.language())));
 }
 
 void DesktopHistoryView::restyle()

@@ -5,7 +5,7 @@
 namespace oxbeam {
 
 // The history's list: a list view whose rows keep a padding around them, inside the
-// scrolled area's frame.
+// scrolled area's frame, and whose painted buttons follow the pointer.
 class HistoryListView : public QListView {
     Q_OBJECT
 public:
@@ -13,6 +13,9 @@ public:
 
     void setPadding(const QMargins& padding) { setViewportMargins(padding); }
     QMargins padding() const { return viewportMargins(); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 } // namespace oxbeam

@@ -154,7 +154,9 @@ bool MatchHistoryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (event->type() == QEvent::ToolTip) {
         switch (partAt(option.rect, event->pos())) {
         case Part::open: QToolTip::showText(event->globalPos(), QStringLiteral("Open"), view); return true;
-        case Part::remove: QToolTip::showText(event->globalPos(), QStringLiteral("Delete"), view); return true;
+        case Part::remove:
+            QToolTip::showText(event->globalPos(), index.data(MatchHistoryModel::DeleteLabelRole).toString(), view);
+            return true;
         case Part::none: break;
         }
     }

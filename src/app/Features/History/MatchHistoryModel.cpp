@@ -79,7 +79,10 @@ QVariant MatchHistoryModel::data(const QModelIndex& index, int role) const
     case StatusRole: return static_cast<int>(row.status);
     case Qt::AccessibleTextRole:
         return L10n::gameModeTitle(row.mode, language_) + QStringLiteral(", ") + MatchDateText::format(row.startedAt);
-    case Qt::ToolTipRole: return {};
+    case DeleteLabelRole: return L10n::text("delete", language_);
+    // The row's two buttons are painted, not widgets: say how the keyboard reaches them.
+    case Qt::AccessibleDescriptionRole:
+        return QStringLiteral("Open (Return), %1 (Delete)").arg(L10n::text("delete", language_));
     default: return {};
     }
 }
@@ -91,6 +94,7 @@ QHash<int, QByteArray> MatchHistoryModel::roleNames() const
     names.insert(DateTextRole, "dateText");
     names.insert(IdRole, "matchId");
     names.insert(StatusRole, "status");
+    names.insert(DeleteLabelRole, "deleteLabel");
     return names;
 }
 

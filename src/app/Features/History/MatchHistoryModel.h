@@ -28,6 +28,8 @@ public:
         // The match id as text.
         IdRole,
         StatusRole,
+        // The delete button's name, in the store's language.
+        DeleteLabelRole,
     };
 
     struct Row {

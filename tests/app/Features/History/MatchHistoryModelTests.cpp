@@ -101,6 +101,8 @@ TEST(MatchHistoryModel, AMatchPlayedOnChangesItsOwnRowAndALanguageTheTitles)
 
     model.sync(matches, AppLanguageCode::ru);
     EXPECT_EQ(spies.changed.count(), 2);
+    EXPECT_EQ(model.index(0).data(MatchHistoryModel::DeleteLabelRole).toString(), QStringLiteral("Удалить"));
+    EXPECT_TRUE(model.index(0).data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("Удалить")));
     EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("Крикет"));
     EXPECT_EQ(spies.removed.count() + spies.inserted.count() + spies.reset.count(), 0);
 }
