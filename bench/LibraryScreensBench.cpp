@@ -4,13 +4,16 @@
 // level with the number of matches (the list paints only the rows on screen), so
 // ShowHistory/1000 should cost at most twice ShowHistory/100. ShowHome and ShowStatistics
 // do the same for the other two screens. HistoryDeleteRow deletes one match from the shown
-// history and stores it again. StoreChangeHidden stores one match (as every dart of a live
-// match does) with the three screens built but hidden, against the same without screens.
+// history and stores it again. HomeSummary is what the home screen reads of the store, next
+// to the store's query that copies every finished match, which it avoids. StoreChangeHidden
+// stores one match (as every dart of a live match does) with the three screens built but
+// hidden, against the same without screens.
 
 #include "AppContext.h"
 #include "Engine/GameRulesEngine.h"
 #include "Features/History/DesktopHistoryView.h"
 #include "Features/Home/DesktopHomeView.h"
+#include "Features/Home/HomeSummary.h"
 #include "Features/Statistics/DesktopStatisticsView.h"
 #include "Models/GameRules.h"
 #include "Models/PlayerProfile.h"
@@ -199,6 +202,27 @@ void BM_HistoryDeleteRow(benchmark::State& state)
     state.SetLabel(std::to_string(state.range(0)) + " matches");
 }
 
+// What the home screen reads, against the store's own query, which copies every finished match.
+void BM_HomeSummary(benchmark::State& state)
+{
+    Library library(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        HomeSummary summary = HomeSummary::of(library.store());
+        benchmark::DoNotOptimize(summary);
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " matches");
+}
+
+void BM_RecentFinishedMatchesCopy(benchmark::State& state)
+{
+    Library library(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto recent = library.store().recentFinishedMatches();
+        benchmark::DoNotOptimize(recent);
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " matches");
+}
+
 // range(1): 1 with the three screens built and hidden, 0 without them.
 void BM_StoreChangeHidden(benchmark::State& state)
 {
@@ -227,6 +251,8 @@ BENCHMARK(BM_ShowHistory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowHome)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowStatistics)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryDeleteRow)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeSummary)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecentFinishedMatchesCopy)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreChangeHidden)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 
 } // namespace
