@@ -105,9 +105,11 @@ void DesktopHomeView::buildHeader()
     title_->setFont(titleFont);
     brand->addWidget(title_);
     tagline_ = makeLabel(body, "homeTagline", TextStyle::subheadline);
+    // At the narrowest window the tagline takes two lines rather than pushing the card wider.
+    tagline_->setWordWrap(true);
     brand->addWidget(tagline_);
-    row->addLayout(brand);
-    row->addStretch(1);
+    // The brand takes the free width, so the counters and the button keep to the right.
+    row->addLayout(brand, 1);
 
     auto* counters = new QHBoxLayout;
     counters->setSpacing(16);

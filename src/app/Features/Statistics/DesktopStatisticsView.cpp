@@ -63,6 +63,7 @@ DesktopStatisticsView::DesktopStatisticsView(AppContext& context, QWidget* paren
     for (int i = 0; i < figureCount; ++i) {
         DartsCard* card = statCard(QString(), QString(), figuresGrid_);
         grid->addWidget(card);
+        figureCards_.push_back(card);
         figureLabels_.emplace_back(card->findChild<QLabel*>(QStringLiteral("statTitle")),
                                    card->findChild<QLabel*>(QStringLiteral("statValue")));
     }
@@ -161,8 +162,7 @@ void DesktopStatisticsView::refresh()
     for (std::size_t i = 0; i < figureLabels_.size() && i < figures.size(); ++i) {
         figureLabels_[i].first->setText(figures[i].title);
         figureLabels_[i].second->setText(figures[i].value);
-        figureLabels_[i].first->parentWidget()->parentWidget()->setAccessibleName(figures[i].title + QStringLiteral(": ") +
-                                                                                  figures[i].value);
+        figureCards_[i]->setAccessibleName(figures[i].title + QStringLiteral(": ") + figures[i].value);
     }
     heatmap_->setSectorCounts(statistics.sectorHitCounts);
 }

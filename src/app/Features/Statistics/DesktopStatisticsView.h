@@ -61,6 +61,7 @@ private:
     QLabel* pickerLabel_ = nullptr;
     QComboBox* picker_ = nullptr;
     QWidget* figuresGrid_ = nullptr;
+    std::vector<DartsCard*> figureCards_;
     std::vector<std::pair<QLabel*, QLabel*>> figureLabels_;
     DartsCard* heatmapCard_ = nullptr;
     DesktopHeatmapGridView* heatmap_ = nullptr;

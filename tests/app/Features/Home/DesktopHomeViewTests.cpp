@@ -226,6 +226,11 @@ TEST_F(Home, TheModeGridTakesAsManyColumnsAsFit)
     const auto* cricket = grid->findChild<HomeModeCard*>(QStringLiteral("homeModeCard_cricket"));
     EXPECT_EQ(cricket->x(), x01->x() + x01->width() + 12);
     EXPECT_GE(x01->width(), 180);
+    // Nothing of the header is cut off at the narrowest window.
+    auto* header = home().findChild<DartsCard*>(QStringLiteral("homeHeaderCard"));
+    EXPECT_LE(header->mapTo(&home(), QPoint(header->width(), 0)).x(), home().width());
+    const QImage picture = app().window()->grab().toImage();
+    EXPECT_TRUE(picture.save(QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("home-narrow-dark.png"))));
 }
 
 TEST_F(Home, WhileHiddenAStoreChangeOnlyMarksItStale)
