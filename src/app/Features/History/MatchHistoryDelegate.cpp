@@ -86,7 +86,11 @@ void MatchHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     const bool pressedRow = pressedIndex_.isValid() && pressedIndex_ == index;
     QPoint pointer(-1, -1);
-    if ((option.state & QStyle::State_MouseOver) && option.widget) pointer = option.widget->mapFromGlobal(QCursor::pos());
+    // Rows lie in the viewport's coordinates, not the view's.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        view && (option.state & QStyle::State_MouseOver)) {
+        pointer = view->viewport()->mapFromGlobal(QCursor::pos());
+    }
     paintButton(painter, option, layout.openButton, QStringLiteral("Open"), QPixmap(),
                 pressedRow && pressedPart_ == Part::open, layout.openButton.contains(pointer));
     paintButton(painter, option, layout.deleteButton, QString(), trashIcon(painter->device()->devicePixelRatioF()),
@@ -126,6 +130,19 @@ bool MatchHistoryDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const
     const Part part = partAt(option.rect, mouse->position().toPoint());
     auto* view = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget));
 
+    // The second press of a double click is no click of its own: by then the first one may
+    // have deleted its row and moved the next match under the pointer. (The view turns a
+    // double click on a row that changed into a plain press, so the time tells it apart.)
+    const QPoint where = mouse->position().toPoint();
+    const bool secondOfDouble = type == QEvent::MouseButtonDblClick ||
+                                (lastClick_.isValid() && lastClick_.elapsed() < QApplication::doubleClickInterval() &&
+                                 (where - lastClickAt_).manhattanLength() < QApplication::startDragDistance());
+    if (type != QEvent::MouseButtonRelease && secondOfDouble) {
+        pressedIndex_ = QPersistentModelIndex();
+        pressedPart_ = Part::none;
+        lastClick_.invalidate();
+        return part != Part::none;
+    }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         pressedIndex_ = part == Part::none ? QPersistentModelIndex() : QPersistentModelIndex(index);
         pressedPart_ = part;
@@ -138,6 +155,8 @@ bool MatchHistoryDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const
     pressedPart_ = Part::none;
     if (view) view->update(index);
     if (!clicked) return false;
+    lastClick_.start();
+    lastClickAt_ = where;
     // Raised last: a delete removes this very row from the model.
     const QString id = index.data(MatchHistoryModel::IdRole).toString();
     if (part == Part::open) {

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/AppPalette.h"
 
+#include <QElapsedTimer>
 #include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -42,6 +43,8 @@ private:
     AppPalette palette_ = AppPalette::dark();
     QPersistentModelIndex pressedIndex_;
     Part pressedPart_ = Part::none;
+    QElapsedTimer lastClick_;
+    QPoint lastClickAt_;
     mutable QPixmap trash_;
 };
 

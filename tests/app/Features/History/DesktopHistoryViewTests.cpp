@@ -5,6 +5,7 @@
 
 #include "app/Features/LibraryTestSupport.h"
 
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -115,6 +116,24 @@ TEST_F(History, DeleteRemovesTheMatchOfTheRowWhoseButtonWasPressedAndOnlyThatRow
     QApplication::processEvents();
     EXPECT_FALSE(store().unfinishedMatch().has_value());
     EXPECT_EQ(storedIds(), (std::vector<Uuid>{test::testId(13), test::testId(10)}));
+}
+
+TEST_F(History, ADoubleClickOnDeleteDeletesOneMatchNotAlsoTheNextOne)
+{
+    seed();
+    select(DesktopSection::history);
+    HistoryListView& list = *history().list();
+    const QPoint trash = HistoryRowLayout::in(list.visualRect(history().model()->index(1))).deleteButton.center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, trash);
+    // The first click's delete has run and match 11 now lies under the pointer.
+    QApplication::processEvents();
+    ASSERT_EQ(history().model()->rows()[1].id, test::testId(11));
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(trash), QPointF(list.viewport()->mapToGlobal(trash)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &second);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, trash);
+    QApplication::processEvents();
+    EXPECT_EQ(storedIds(), (std::vector<Uuid>{test::testId(13), test::testId(11), test::testId(10)}));
 }
 
 TEST_F(History, TheKeyboardOpensAndDeletesTheCurrentRow)
