@@ -171,12 +171,12 @@ void showAndPaint(benchmark::State& state, Make make)
 
 void BM_ShowHistory(benchmark::State& state)
 {
-    showAndPaint(state, [](AppContext& context) { return new DesktopHistoryView(context, [](const MatchStateSnapshot&) {}); });
+    showAndPaint(state, [](AppContext& context) { return new DesktopHistoryView(context); });
 }
 
 void BM_ShowHome(benchmark::State& state)
 {
-    showAndPaint(state, [](AppContext& context) { return new DesktopHomeView(context, {}); });
+    showAndPaint(state, [](AppContext& context) { return new DesktopHomeView(context); });
 }
 
 void BM_ShowStatistics(benchmark::State& state)
@@ -188,7 +188,7 @@ void BM_HistoryDeleteRow(benchmark::State& state)
 {
     application();
     Library library(static_cast<std::size_t>(state.range(0)));
-    DesktopHistoryView history(library.context(), [](const MatchStateSnapshot&) {});
+    DesktopHistoryView history(library.context());
     history.resize(screenSize);
     history.show();
     history.grab();
@@ -230,8 +230,8 @@ void BM_StoreChangeHidden(benchmark::State& state)
     Library library(static_cast<std::size_t>(state.range(0)));
     std::vector<std::unique_ptr<QWidget>> screens;
     if (state.range(1) != 0) {
-        screens.emplace_back(new DesktopHomeView(library.context(), {}));
-        screens.emplace_back(new DesktopHistoryView(library.context(), [](const MatchStateSnapshot&) {}));
+        screens.emplace_back(new DesktopHomeView(library.context()));
+        screens.emplace_back(new DesktopHistoryView(library.context()));
         screens.emplace_back(new DesktopStatisticsView(library.context()));
         for (auto& screen : screens) {
             screen->resize(screenSize);

@@ -25,8 +25,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace oxbeam {
 
 namespace {
@@ -145,19 +143,29 @@ ContentView::~ContentView() = default;
 QWidget* ContentView::makeSectionScreen(DesktopSection section)
 {
     switch (section) {
-    case DesktopSection::home:
-        return new DesktopHomeView(context_,
-                                   {std::bind_front(&ContentView::onNewGame, this),
-                                    std::bind_front(&ContentView::onContinueMatch, this),
-                                    std::bind_front(&ContentView::onOpenTournaments, this),
-                                    std::bind_front(&ContentView::onOpenSettings, this)},
-                                   detail_);
+    case DesktopSection::home: return makeHomeScreen();
     case DesktopSection::tournaments: return makePlaceholderSection(section);
     case DesktopSection::statistics: return new DesktopStatisticsView(context_, detail_);
-    case DesktopSection::history: return new DesktopHistoryView(context_, std::bind_front(&ContentView::onOpenMatch, this), detail_);
+    case DesktopSection::history: return makeHistoryScreen();
     case DesktopSection::settings: return makePlaceholderSection(section);
     }
     return makePlaceholderSection(section);
+}
+
+QWidget* ContentView::makeHomeScreen()
+{
+    auto* home = new DesktopHomeView(context_, detail_);
+    home->setCallbacks({[this](std::optional<GameMode> mode) { onNewGame(mode); },
+                        [this](const MatchStateSnapshot& match) { onContinueMatch(match); },
+                        [this] { onOpenTournaments(); }, [this] { onOpenSettings(); }});
+    return home;
+}
+
+QWidget* ContentView::makeHistoryScreen()
+{
+    auto* history = new DesktopHistoryView(context_, detail_);
+    history->setOnOpenMatch([this](const MatchStateSnapshot& match) { onOpenMatch(match); });
+    return history;
 }
 
 QWidget* ContentView::makePlaceholderSection(DesktopSection section)

@@ -28,8 +28,7 @@ constexpr int padding = LibraryFrame::padding;
 
 } // namespace
 
-DesktopHistoryView::DesktopHistoryView(AppContext& context, OpenMatch onOpenMatch, QWidget* parent)
-    : QWidget(parent), context_(context), onOpenMatch_(std::move(onOpenMatch))
+DesktopHistoryView::DesktopHistoryView(AppContext& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("desktopHistoryView"));
     auto* layout = new QVBoxLayout(this);

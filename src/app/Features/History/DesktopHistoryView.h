@@ -27,8 +27,11 @@ class DesktopHistoryView : public QWidget {
 public:
     using OpenMatch = std::function<void(const MatchStateSnapshot&)>;
 
-    DesktopHistoryView(AppContext& context, OpenMatch onOpenMatch, QWidget* parent = nullptr);
+    explicit DesktopHistoryView(AppContext& context, QWidget* parent = nullptr);
     ~DesktopHistoryView() override;
+
+    // Given after construction, so the root view can name the screen in it.
+    void setOnOpenMatch(OpenMatch onOpenMatch) { onOpenMatch_ = std::move(onOpenMatch); }
 
     HistoryListView* list() const { return list_; }
     MatchHistoryModel* model() const { return model_; }

@@ -57,8 +57,7 @@ QString rgba(QColor color, float alpha)
 
 } // namespace
 
-DesktopHomeView::DesktopHomeView(AppContext& context, Callbacks callbacks, QWidget* parent)
-    : QWidget(parent), context_(context), callbacks_(std::move(callbacks))
+DesktopHomeView::DesktopHomeView(AppContext& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("desktopHomeView"));
     auto* layout = new QVBoxLayout(this);

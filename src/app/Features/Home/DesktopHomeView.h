@@ -39,8 +39,11 @@ public:
         std::function<void()> onOpenSettings;
     };
 
-    DesktopHomeView(AppContext& context, Callbacks callbacks, QWidget* parent = nullptr);
+    explicit DesktopHomeView(AppContext& context, QWidget* parent = nullptr);
     ~DesktopHomeView() override;
+
+    // Given after construction, so the root view can name the screen in them.
+    void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
     // For tests: how often the screen was brought up to date, and whether it is behind.
     int refreshCount() const { return refreshCount_; }
