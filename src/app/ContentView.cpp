@@ -5,6 +5,9 @@
 #include "DesignSystem/AppTheme.h"
 #include "DesignSystem/SystemColorScheme.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/History/DesktopHistoryView.h"
+#include "Features/Home/DesktopHomeView.h"
+#include "Features/Statistics/DesktopStatisticsView.h"
 #include "Resources/L10n.h"
 #include "ScreenPlaceholder.h"
 #include "Services/MacAppUpdater.h"
@@ -140,13 +143,29 @@ ContentView::~ContentView() = default;
 QWidget* ContentView::makeSectionScreen(DesktopSection section)
 {
     switch (section) {
-    case DesktopSection::home: return makePlaceholderSection(section);
+    case DesktopSection::home: return makeHomeScreen();
     case DesktopSection::tournaments: return makePlaceholderSection(section);
-    case DesktopSection::statistics: return makePlaceholderSection(section);
-    case DesktopSection::history: return makePlaceholderSection(section);
+    case DesktopSection::statistics: return new DesktopStatisticsView(context_, detail_);
+    case DesktopSection::history: return makeHistoryScreen();
     case DesktopSection::settings: return makePlaceholderSection(section);
     }
     return makePlaceholderSection(section);
+}
+
+QWidget* ContentView::makeHomeScreen()
+{
+    auto* home = new DesktopHomeView(context_, detail_);
+    home->setCallbacks({[this](std::optional<GameMode> mode) { onNewGame(mode); },
+                        [this](const MatchStateSnapshot& match) { onContinueMatch(match); },
+                        [this] { onOpenTournaments(); }, [this] { onOpenSettings(); }});
+    return home;
+}
+
+QWidget* ContentView::makeHistoryScreen()
+{
+    auto* history = new DesktopHistoryView(context_, detail_);
+    history->setOnOpenMatch([this](const MatchStateSnapshot& match) { onOpenMatch(match); });
+    return history;
 }
 
 QWidget* ContentView::makePlaceholderSection(DesktopSection section)

@@ -111,6 +111,9 @@ private:
     void openSheet();
     void closeSheet();
     void runLaunchTask();
+    // Library screens that raise callbacks get them once they are built.
+    QWidget* makeHomeScreen();
+    QWidget* makeHistoryScreen();
 
     AppContext& context_;
     WindowState& state_;

@@ -14,6 +14,30 @@ namespace {
 constexpr std::array drawings{
     std::pair{std::string_view{"house.fill"},
               std::string_view{R"(<path fill="C" d="M12 2.5 L1.5 11.5 H4.5 V21.5 H10 V15 H14 V21.5 H19.5 V11.5 H22.5 Z"/>)"}},
+    std::pair{std::string_view{"plus.circle.fill"},
+              std::string_view{R"(<path fill="C" fill-rule="evenodd" d="M12 1.5 A10.5 10.5 0 1 0 12.001 1.5 Z M10.9 6.5 H13.1 V10.9 H17.5 V13.1 H13.1 V17.5 H10.9 V13.1 H6.5 V10.9 H10.9 Z"/>)"}},
+    std::pair{std::string_view{"target"},
+              std::string_view{R"(<circle cx="12" cy="12" r="9.5" fill="none" stroke="C" stroke-width="2"/>)"
+                               R"(<circle cx="12" cy="12" r="5.5" fill="none" stroke="C" stroke-width="2"/>)"
+                               R"(<circle cx="12" cy="12" r="2" fill="C"/>)"}},
+    std::pair{std::string_view{"shield.checkered"},
+              std::string_view{R"(<path fill="none" stroke="C" stroke-width="1.8" d="M12 2 L20.5 5 V11 C20.5 16.5 16.8 20.3 12 22 C7.2 20.3 3.5 16.5 3.5 11 V5 Z"/>)"
+                               R"(<path fill="C" d="M12 3.9 L18.7 6.3 V12 H12 Z M12 12 V20.1 C8.3 18.6 5.8 15.8 5.4 12 Z"/>)"}},
+    std::pair{std::string_view{"flame.fill"},
+              std::string_view{R"(<path fill="C" d="M12 1.5 C13 5.5 18.5 8 18.5 14 A6.5 6.5 0 0 1 5.5 14 C5.5 10.5 7.5 8.5 8.5 7 C8.8 9 9.8 10.2 11 10.5 C10.5 7 11 4 12 1.5 Z"/>)"}},
+    std::pair{std::string_view{"clock.arrow.circlepath"},
+              std::string_view{R"(<path fill="none" stroke="C" stroke-width="1.8" stroke-linecap="round" d="M4.6 8.2 A8.5 8.5 0 1 1 3.5 13"/>)"
+                               R"(<path fill="C" d="M1.6 5.6 L7.4 7.4 L3.2 11.4 Z"/>)"
+                               R"(<path fill="none" stroke="C" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round" d="M12 7.5 V12.5 L15.5 14.5"/>)"}},
+    std::pair{std::string_view{"arrow.up.right.circle.fill"},
+              std::string_view{R"(<path fill="C" fill-rule="evenodd" d="M12 1.5 A10.5 10.5 0 1 0 12.001 1.5 Z M16.5 7.5 V14 L14.4 11.9 L8.6 17.7 L7 16.1 L12.8 10.3 L10 7.5 Z"/>)"}},
+    std::pair{std::string_view{"sparkles"},
+              std::string_view{R"(<path fill="C" d="M10 3 C10.8 7.5 12.5 9.2 17 10 C12.5 10.8 10.8 12.5 10 17 C9.2 12.5 7.5 10.8 3 10 C7.5 9.2 9.2 7.5 10 3 Z"/>)"
+                               R"(<path fill="C" d="M18 13.5 C18.4 15.6 19.4 16.6 21.5 17 C19.4 17.4 18.4 18.4 18 20.5 C17.6 18.4 16.6 17.4 14.5 17 C16.6 16.6 17.6 15.6 18 13.5 Z"/>)"
+                               R"(<path fill="C" d="M18.5 2 C18.8 3.6 19.4 4.2 21 4.5 C19.4 4.8 18.8 5.4 18.5 7 C18.2 5.4 17.6 4.8 16 4.5 C17.6 4.2 18.2 3.6 18.5 2 Z"/>)"}},
+    std::pair{std::string_view{"trash"},
+              std::string_view{R"(<path fill="C" d="M9 2.5 H15 V4.5 H20.5 V6.5 H3.5 V4.5 H9 Z"/>)"
+                               R"(<path fill="C" fill-rule="evenodd" d="M5 8 H19 L18 21.5 H6 Z M8.6 10 L9 19.5 H10.6 L10.4 10 Z M13.6 10 L13.4 19.5 H15 L15.4 10 Z"/>)"}},
     std::pair{std::string_view{"trophy.fill"},
               std::string_view{R"(<path fill="C" d="M6.5 2.5 H17.5 V9 A5.5 5.5 0 0 1 6.5 9 Z"/>)"
                                R"(<path fill="none" stroke="C" stroke-width="1.8" d="M6.5 4.5 H3.5 V6.5 A4 4 0 0 0 7.5 11.5 M17.5 4.5 H20.5 V6.5 A4 4 0 0 1 16.5 11.5"/>)"

@@ -35,11 +35,13 @@ TEST_F(Sidebar, FiveSectionsLabelledInTheChosenLanguage)
     for (const Case& c : cases) {
         setLanguage(c.lang);
         EXPECT_EQ(labels(*content().sidebar()), c.expected);
-        // Each section's screen shows its title in the same language for now.
+        // Each section's screen that still stands in shows its title in the same language.
         for (int i = 0; i < 5; ++i) {
-            auto* screen = qobject_cast<ScreenPlaceholder*>(content().sectionScreen(desktopSectionRows[i].section));
+            QWidget* screen = content().sectionScreen(desktopSectionRows[i].section);
             ASSERT_NE(screen, nullptr);
-            EXPECT_EQ(screen->title(), c.expected[i]);
+            if (auto* placeholder = qobject_cast<ScreenPlaceholder*>(screen)) {
+                EXPECT_EQ(placeholder->title(), c.expected[i]);
+            }
         }
     }
 }

@@ -1,0 +1,108 @@
+#include "Features/Statistics/HeatmapIntensity.h"
+#include "Features/Statistics/StatisticsFigures.h"
+
+#include "core/Models/TestRecords.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace oxbeam {
+namespace {
+
+// Qt's default locale and, where the system has it, the C library's set to Russian, which
+// writes "52,3" in locale-aware formatting.
+class RussianProcessLocale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, "ru_RU.UTF-8");
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_ALL, previous_.c_str());
+    }
+
+private:
+    std::string previous_;
+};
+
+using Formats = RussianProcessLocale;
+
+TEST_F(Formats, FullStopNoGroupingAndADashForNoData)
+{
+    struct Case {
+        QString shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {StatisticsFigures::percent(52.34), QStringLiteral("52.3%")},
+        {StatisticsFigures::percent(200.0 / 3.0), QStringLiteral("66.7%")},
+        {StatisticsFigures::percent(0.0), QStringLiteral("0.0%")},
+        {StatisticsFigures::percent(100.0), QStringLiteral("100.0%")},
+        {StatisticsFigures::percent(std::nullopt), QStringLiteral("—")},
+        {StatisticsFigures::average(45.5), QStringLiteral("45.50")},
+        {StatisticsFigures::average(60.0), QStringLiteral("60.00")},
+        {StatisticsFigures::average(1234.567), QStringLiteral("1234.57")},
+        {StatisticsFigures::average(std::nullopt), QStringLiteral("—")},
+        {StatisticsFigures::whole(std::int64_t{123456}), QStringLiteral("123456")},
+        {StatisticsFigures::whole(std::nullopt), QStringLiteral("—")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected);
+    EXPECT_EQ(StatisticsFigures::placeholder(), QString(QChar(0x2014)));
+}
+
+TEST_F(Formats, APlayerWithoutMatchesShowsZerosAndDashes)
+{
+    const auto figures = StatisticsFigures::of(test::emptyStatistics(test::testId(1)));
+    const std::vector<StatisticsFigures::Figure> expected = {
+        {"Matches", "0"}, {"Wins", "0"},  {"Win %", "—"}, {"3-Dart Avg", "—"}, {"First-9 Avg", "—"},
+        {"Checkout %", "—"}, {"Highest Checkout", "—"}, {"180s", "0"}, {"Busts", "0"}, {"Miss %", "—"},
+    };
+    EXPECT_EQ(figures, expected);
+}
+
+TEST(HeatmapIntensity, DivisorIsTheLargestCountAndAtLeastOne)
+{
+    EXPECT_EQ(HeatmapIntensity::divisor({}), 1);
+    EXPECT_EQ(HeatmapIntensity::divisor({{20, 40}, {1, 4}, {25, 1}}), 40);
+    EXPECT_EQ(HeatmapIntensity::divisor({{20, 0}}), 1);
+    EXPECT_EQ(HeatmapIntensity::divisor({{20, -3}, {5, -1}}), 1);
+    EXPECT_EQ(HeatmapIntensity::count({{20, 40}}, 19), 0);
+}
+
+TEST(HeatmapIntensity, FillFollowsTheShareOfTheLargestWithAFloor)
+{
+    struct Case {
+        std::int64_t count;
+        std::int64_t divisor;
+        std::optional<double> opacity;
+    };
+    const Case cases[] = {
+        {40, 40, 0.55}, {4, 40, 0.099}, {1, 40, 0.099}, {1, 1, 0.55}, {20, 40, 0.275}, {0, 40, std::nullopt},
+        {-2, 40, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto opacity = HeatmapIntensity::fillOpacity(c.count, c.divisor);
+        ASSERT_EQ(opacity.has_value(), c.opacity.has_value()) << c.count;
+        if (opacity) {
+            EXPECT_NEAR(*opacity, *c.opacity, 1e-12) << c.count;
+        }
+    }
+    const AppPalette& palette = AppPalette::dark();
+    const auto hit = HeatmapIntensity::colors(40, 40, palette);
+    EXPECT_EQ(hit.fill.rgb(), palette.accent.rgb());
+    EXPECT_NEAR(hit.fill.alphaF(), 0.55, 1e-3);
+    EXPECT_EQ(hit.outline.rgb(), palette.accent.rgb());
+    EXPECT_NEAR(hit.outline.alphaF(), 0.45, 1e-3);
+    EXPECT_EQ(HeatmapIntensity::colors(0, 40, palette), (HeatmapIntensity::CellColors{palette.elevatedCard, palette.border}));
+}
+
+} // namespace
+} // namespace oxbeam
