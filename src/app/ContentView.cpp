@@ -155,16 +155,17 @@ QWidget* ContentView::makeSectionScreen(DesktopSection section)
 QWidget* ContentView::makeHomeScreen()
 {
     auto* home = new DesktopHomeView(context_, detail_);
-    home->setCallbacks({[this](std::optional<GameMode> mode) { onNewGame(mode); },
-                        [this](const MatchStateSnapshot& match) { onContinueMatch(match); },
-                        [this] { onOpenTournaments(); }, [this] { onOpenSettings(); }});
+    home->setCallbacks({whileShown(home, [this](std::optional<GameMode> mode) { onNewGame(mode); }),
+                        whileShown(home, [this](const MatchStateSnapshot& match) { onContinueMatch(match); }),
+                        whileShown(home, [this] { onOpenTournaments(); }),
+                        whileShown(home, [this] { onOpenSettings(); })});
     return home;
 }
 
 QWidget* ContentView::makeHistoryScreen()
 {
     auto* history = new DesktopHistoryView(context_, detail_);
-    history->setOnOpenMatch([this](const MatchStateSnapshot& match) { onOpenMatch(match); });
+    history->setOnOpenMatch(whileShown(history, [this](const MatchStateSnapshot& match) { onOpenMatch(match); }));
     return history;
 }
 
