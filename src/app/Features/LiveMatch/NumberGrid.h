@@ -1,10 +1,8 @@
 #pragma once
 
-// Qt before the models: moc's preprocessor cannot read <concepts> (through the models)
-// when no standard header came before it.
-#include <QWidget>
-
 #include "Models/DartMultiplier.h"
+
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
