@@ -47,7 +47,11 @@ TEST_F(LiveInputColumnTest, TheBullButtonIsADoubleOnlyWithDoubleChosen)
     for (const Case& c : {Case{2, M::single, 25}, Case{1, M::double_, 50}, Case{0, M::single, 25}}) {
         chooseMultiplier(c.segment);
         clickNumber(25);
-        const DartHit& last = screen->state().currentVisitDarts.back();
+        const MatchStateSnapshot& match = screen->state();
+        // The third dart closes the visit.
+        ASSERT_FALSE(match.currentVisitDarts.empty() && match.turns.empty());
+        const DartHit last = match.currentVisitDarts.empty() ? match.turns.back().darts.back()
+                                                             : match.currentVisitDarts.back();
         EXPECT_EQ(last.sector, 25);
         EXPECT_EQ(last.multiplier, c.expected);
         EXPECT_EQ(last.points(), c.points);
