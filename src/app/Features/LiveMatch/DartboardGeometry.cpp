@@ -34,12 +34,20 @@ double wedgeStartAngle(int index)
     return wedgeDegrees * index - 99.0;
 }
 
+int wedgeIndexAt(double angleFromUp)
+{
+    const double shifted = std::fmod(angleFromUp + wedgeDegrees / 2.0, 360.0);
+    if (!(shifted >= 0.0)) return 0;
+    return std::clamp(static_cast<int>(shifted / wedgeDegrees), 0, 19);
+}
+
 Target hitTest(QPointF point, QPointF centre, double radius)
 {
     const double dx = point.x() - centre.x();
     const double dy = point.y() - centre.y();
     double d = std::hypot(dx, dy);
     if (radius >= 1.0) d /= radius;
+    if (!std::isfinite(d)) return {0, DartMultiplier::miss};
 
     if (d <= bullsEyeEdge) return {25, DartMultiplier::double_};
     if (d <= outerBullEdge) return {25, DartMultiplier::single};
@@ -48,9 +56,7 @@ Target hitTest(QPointF point, QPointF centre, double radius)
     // From straight up, clockwise on screen.
     double phi = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
     if (phi < 0.0) phi += 360.0;
-    const double shifted = std::fmod(phi + 9.0, 360.0);
-    const int k = std::clamp(static_cast<int>(shifted / wedgeDegrees), 0, 19);
-    const std::int64_t sector = sectorOrder[static_cast<std::size_t>(k)];
+    const std::int64_t sector = sectorOrder[static_cast<std::size_t>(wedgeIndexAt(phi))];
 
     if (d <= innerSingleEdge) return {sector, DartMultiplier::single};
     if (d <= tripleEdge) return {sector, DartMultiplier::triple};

@@ -56,6 +56,10 @@ std::optional<int> wedgeIndex(std::int64_t sector);
 // Where wedge `index` starts (its anticlockwise edge); it spans wedgeDegrees clockwise.
 double wedgeStartAngle(int index);
 
+// The wedge at `angle` degrees clockwise from straight up (0 to 360): a point exactly on
+// the wire between two wedges belongs to the clockwise one.
+int wedgeIndexAt(double angleFromUp);
+
 // The score at `point` for a board about `centre` with `radius`. The distance is taken
 // relative to the radius, except below a radius of 1 where the raw distance is used. A point
 // exactly on a wire between two wedges belongs to the clockwise one.

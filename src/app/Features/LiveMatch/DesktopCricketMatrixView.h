@@ -1,9 +1,11 @@
 #pragma once
 
+// Qt first: moc cannot read <concepts> (from the dart records) before Qt has set up the
+// standard library's macros.
+#include <QWidget>
+
 #include "Features/LiveMatch/CricketMatrixContent.h"
 #include "Models/MatchStateSnapshot.h"
-
-#include <QWidget>
 
 #include <vector>
 

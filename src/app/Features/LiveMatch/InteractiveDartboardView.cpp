@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,16 @@ void drawBoard(QPainter& painter, QPointF centre, double radius, std::optional<i
         const double box = radius * 0.3 + 20.0;
         painter.drawText(QRectF(at.x() - box / 2, at.y() - box / 2, box, box), Qt::AlignCenter,
                          QString::number(number));
+    }
+
+    // The highlighted outline once more on top, so that the neighbours' wires drawn after
+    // it do not cover half of it.
+    if (const auto index = highlighted ? G::wedgeIndex(*highlighted) : std::nullopt) {
+        const double a0 = G::wedgeStartAngle(*index);
+        for (const Band& band : bands) {
+            painter.strokePath(annularSegment(centre, band.outer * radius, band.inner * radius, a0, a0 + G::wedgeDegrees),
+                               QPen(highlightGreen, 1.8));
+        }
     }
 
     painter.setPen(QPen(withAlpha(Qt::white, 0.45), 1.0));
@@ -212,6 +223,10 @@ void InteractiveDartboardView::mousePressEvent(QMouseEvent* event)
 void InteractiveDartboardView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = event->position();
+    if (isDragging_ && !(event->buttons() & Qt::LeftButton)) {
+        // The release went elsewhere (a popup took the mouse): no release, no dart.
+        isDragging_ = false;
+    }
     if (isDragging_) {
         // Follows the pointer beyond the widget too: the press grabbed the mouse.
         preview(point);
@@ -240,6 +255,14 @@ void InteractiveDartboardView::leaveEvent(QEvent* event)
     if (!isDragging_) clearPreview();
 }
 
+void InteractiveDartboardView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // The preview and a press in progress last only while the board is shown.
+    isDragging_ = false;
+    clearPreview();
+}
+
 void InteractiveDartboardView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -249,10 +272,20 @@ void InteractiveDartboardView::paintEvent(QPaintEvent*)
     const QRectF square = boardSquare();
     const double side = square.width();
     if (side <= 0) return;
-    painter.save();
-    painter.translate(square.topLeft());
-    drawBoard(painter, QPointF(side / 2, side / 2), G::radiusFraction * side, highlightedSector_);
-    painter.restore();
+    // The board changes only with its size and highlight; the pointer moves over a copy.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(side, side) * ratio).toSize();
+    if (boardCache_.size() != pixels || cachedHighlight_ != highlightedSector_) {
+        boardCache_ = QPixmap(pixels);
+        boardCache_.setDevicePixelRatio(ratio);
+        boardCache_.fill(Qt::transparent);
+        QPainter board(&boardCache_);
+        board.setRenderHint(QPainter::Antialiasing);
+        board.setRenderHint(QPainter::TextAntialiasing);
+        drawBoard(board, QPointF(side / 2, side / 2), G::radiusFraction * side, highlightedSector_);
+        cachedHighlight_ = highlightedSector_;
+    }
+    painter.drawPixmap(square.topLeft(), boardCache_);
 
     if (!dragPoint_ || !hoveredTarget_) return;
     const QColor accent = context_.palette().accent;

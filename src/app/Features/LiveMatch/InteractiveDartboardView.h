@@ -1,9 +1,12 @@
 #pragma once
 
+// Qt first: moc cannot read <concepts> (from the dart records) before Qt has set up the
+// standard library's macros.
+#include <QPixmap>
+#include <QWidget>
+
 #include "Features/LiveMatch/DartboardGeometry.h"
 #include "Models/DartHit.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -48,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void preview(QPointF point);
@@ -62,6 +66,8 @@ private:
     std::optional<QPointF> dragPoint_;
     std::optional<DartboardGeometry::Target> hoveredTarget_;
     bool isDragging_ = false;
+    QPixmap boardCache_;
+    std::optional<int> cachedHighlight_;
 };
 
 } // namespace oxbeam

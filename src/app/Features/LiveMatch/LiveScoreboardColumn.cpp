@@ -7,6 +7,7 @@
 #include "Features/LiveMatch/CapsuleLabel.h"
 #include "Features/LiveMatch/ColorDot.h"
 #include "Features/LiveMatch/DesktopCricketMatrixView.h"
+#include "Features/LiveMatch/ElidedLabel.h"
 #include "Features/LiveMatch/ScoreboardPlayerRow.h"
 #include "Features/LiveMatch/ScoreboardTexts.h"
 
@@ -51,6 +52,7 @@ std::vector<int> cricketRowSectors()
 LiveScoreboardColumn::LiveScoreboardColumn(AppContext& context, QWidget* parent) : QWidget(parent), context_(context)
 {
     setObjectName(QStringLiteral("liveScoreboardColumn"));
+    setAccessibleName(QStringLiteral("Scoreboard"));
     setFixedWidth(columnWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +73,9 @@ LiveScoreboardColumn::LiveScoreboardColumn(AppContext& context, QWidget* parent)
     active->addWidget(activeDot_, 0, Qt::AlignVCenter);
     active->addWidget(activeLabel_, 0, Qt::AlignVCenter);
     nameRow->addLayout(active);
-    name_ = makeLabel(cardContent, "currentPlayerName", textStyleFont(TextStyle::title2, QFont::Bold));
+    name_ = new ElidedLabel(cardContent);
+    name_->setObjectName(QStringLiteral("currentPlayerName"));
+    name_->setFont(textStyleFont(TextStyle::title2, QFont::Bold));
     nameRow->addWidget(name_, 0, Qt::AlignVCenter);
     nameRow->addStretch(1);
     dartsBadge_ = new CapsuleLabel(cardContent);
@@ -118,12 +122,13 @@ LiveScoreboardColumn::LiveScoreboardColumn(AppContext& context, QWidget* parent)
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->viewport()->setAutoFillBackground(false);
     auto* rowsHolder = new QWidget();
-    rowsHolder->setAutoFillBackground(false);
     rowsLayout_ = new QVBoxLayout(rowsHolder);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(8);
     rowsLayout_->addStretch(1);
     scroll_->setWidget(rowsHolder);
+    // setWidget turns the filling on; the rows lie on the card itself.
+    rowsHolder->setAutoFillBackground(false);
     listCard_ = dartsCard(scroll_, false, std::nullopt, this);
     listCard_->setObjectName(QStringLiteral("playersListCard"));
     column->addWidget(listCard_, 1);

@@ -3,6 +3,7 @@
 #include "DesignSystem/ColorFromHex.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/LiveMatch/ColorDot.h"
+#include "Features/LiveMatch/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,9 +37,9 @@ ScoreboardPlayerRow::ScoreboardPlayerRow(QWidget* parent) : QWidget(parent)
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
     texts->setContentsMargins(0, 0, 0, 0);
-    name_ = new QLabel(this);
+    name_ = new ElidedLabel(this);
     name_->setObjectName(QStringLiteral("playerName"));
-    detail_ = new QLabel(this);
+    detail_ = new ElidedLabel(this);
     detail_->setObjectName(QStringLiteral("playerDetail"));
     detail_->setFont(textStyleFont(TextStyle::caption2));
     texts->addWidget(name_);

@@ -1,11 +1,11 @@
 #include "Features/LiveMatch/ScoreboardTexts.h"
 
 #include "Engine/AchievableScoreValidator.h"
+#include "Engine/GameRulesEngine.h"
 #include "Resources/L10n.h"
 
 #include <QStringList>
 
-#include <algorithm>
 
 namespace oxbeam::ScoreboardTexts {
 
@@ -44,7 +44,9 @@ std::optional<QString> targetLine(const MatchStateSnapshot& snapshot, const Matc
                + (participant.aroundTheClockTarget == 25 ? QStringLiteral("Bull")
                                                          : decimal(participant.aroundTheClockTarget));
     case GameMode::shanghai:
-        return QStringLiteral("Target: #") + decimal(std::min<std::int64_t>(snapshot.currentRound, 20));
+        // The engine's number for the round: the round up to 20, and 1 for a round below 1
+        // that only a damaged file can hold.
+        return QStringLiteral("Target: #") + decimal(GameRulesEngine::shanghaiTarget(snapshot.currentRound));
     case GameMode::x01:
     case GameMode::cricket:
     case GameMode::countUp:
