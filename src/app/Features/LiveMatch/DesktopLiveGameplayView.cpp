@@ -31,8 +31,6 @@ namespace oxbeam {
 
 namespace {
 
-constexpr int scoreboardWidth = 360;
-
 QPushButton* headerButton(const char* objectName, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
@@ -120,7 +118,7 @@ DesktopLiveGameplayView::DesktopLiveGameplayView(AppContext& context, const Matc
     mainRow->addWidget(inputCard, 1);
     scoreboard_ = new LiveScoreboardColumn(context_, this);
     scoreboard_->setObjectName(QStringLiteral("scoreboardColumn"));
-    scoreboard_->setFixedWidth(scoreboardWidth);
+    scoreboard_->setFixedWidth(LiveScoreboardColumn::columnWidth);
     mainRow->addWidget(scoreboard_);
     outer->addLayout(mainRow, 1);
 

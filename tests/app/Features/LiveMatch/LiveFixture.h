@@ -83,6 +83,13 @@ inline GameRules rules(GameMode mode, std::int64_t startingScore = 501)
     return result;
 }
 
+// A store that writes on a thread of its own is read only after its writes are done.
+template <class Store>
+void waitForStoreWrites(Store& store)
+{
+    if constexpr (requires { store.waitForWrites(); }) store.waitForWrites();
+}
+
 class LiveFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -206,6 +213,7 @@ protected:
 
     std::optional<LocalBackupBundle> storedBundle() const
     {
+        waitForStoreWrites(*store);
         QFile file(folder.filePath(QStringLiteral("data/store.json")));
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
         const QByteArray bytes = file.readAll();

@@ -84,6 +84,10 @@ TEST_F(LiveInputColumnTest, TheFieldReadsTrimmedNumbersAndKeepsAnythingElse)
     QTest::keyClicks(input().quickScoreField(), QStringLiteral("1 2"));
     EXPECT_EQ(input().quickScoreField()->text(), QStringLiteral("1 2"));
     EXPECT_EQ(screen->state().turns.size(), 1u);
+    // Tab is still the switch, also from inside the field.
+    QTest::keyClick(input().quickScoreField(), Qt::Key_Tab);
+    EXPECT_TRUE(screen->useDartboard());
+    EXPECT_FALSE(input().quickScoreField()->isVisible());
 }
 
 TEST_F(LiveInputColumnTest, PresetsWorkOnTheBoardWhileFieldAndMultiplierShowOnlyWithTheGrid)
