@@ -75,10 +75,12 @@ DesktopLiveGameplayView::DesktopLiveGameplayView(AppContext& context, const Matc
     banner_->setObjectName(QStringLiteral("statusBanner"));
     banner_->setFont(textStyleFont(TextStyle::caption));
     banner_->setVisible(false);
+    // A long summary is cut at the buttons instead of widening the window.
+    banner_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     titles->addWidget(title_);
     titles->addWidget(banner_);
-    headerRow->addLayout(titles);
-    headerRow->addStretch(1);
+    // The titles take the room the buttons leave.
+    headerRow->addLayout(titles, 1);
     undo_ = headerButton("undoButton", header);
     redo_ = headerButton("redoButton", header);
     endVisit_ = headerButton("endVisitButton", header);
@@ -313,6 +315,8 @@ void DesktopLiveGameplayView::setStatusBanner(const QString& text)
 {
     statusBanner_ = text;
     banner_->setText(text);
+    banner_->setToolTip(text);
+    banner_->setAccessibleName(text);
     banner_->setVisible(!text.isEmpty());
 }
 

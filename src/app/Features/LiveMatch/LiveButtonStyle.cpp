@@ -26,16 +26,16 @@ void styleBorderedButton(QPushButton* button, const AppPalette& palette)
                  rgba(palette.accent, 0.7), rgba(palette.accent, 0.25), rgba(palette.secondaryText)));
 }
 
-void styleProminentButton(QPushButton* button, const AppPalette& palette, const QColor& tint)
+void styleProminentButton(QPushButton* button, const AppPalette& palette, const QColor& tint, int horizontalPadding)
 {
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 6px;"
-                       " padding: 4px 12px; font-weight: bold; }"
+                       " padding: 4px %6px; font-weight: bold; }"
                        "QPushButton:hover { background-color: %2; }"
                        "QPushButton:pressed { background-color: %3; }"
                        "QPushButton:disabled { background-color: %4; color: %5; }")
             .arg(rgba(tint), rgba(tint.lighter(112)), rgba(tint.darker(115)), rgba(palette.elevatedCard),
-                 rgba(palette.secondaryText)));
+                 rgba(palette.secondaryText), QString::number(horizontalPadding)));
 }
 
 void styleSegmentButton(QPushButton* button, const AppPalette& palette, bool first, bool last)

@@ -10,7 +10,8 @@ namespace oxbeam {
 // plain (the header, Miss), bordered (numbers, presets) and prominent (bull, OK), the last
 // filled with a tint colour.
 void styleBorderedButton(QPushButton* button, const AppPalette& palette);
-void styleProminentButton(QPushButton* button, const AppPalette& palette, const QColor& tint);
+void styleProminentButton(QPushButton* button, const AppPalette& palette, const QColor& tint,
+                          int horizontalPadding = 12);
 // A checkable segment of a segmented picker; `first`/`last` round the outer corners.
 void styleSegmentButton(QPushButton* button, const AppPalette& palette, bool first, bool last);
 

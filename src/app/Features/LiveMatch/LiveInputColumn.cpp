@@ -45,7 +45,7 @@ LiveInputColumn::LiveInputColumn(AppContext& context, UuidGenerator& ids, QWidge
     top->addStretch(1);
     inputPicker_ = new LiveSegmentedPicker(context_, QStringLiteral("Input"), 2, this);
     inputPicker_->setObjectName(QStringLiteral("inputPicker"));
-    inputPicker_->setFixedWidth(220);
+    inputPicker_->setPreferredWidth(220);
     inputPicker_->setOnChosen([this](int index) {
         if (onUseDartboardChosen_) onUseDartboardChosen_(index == dartboardSegment);
     });

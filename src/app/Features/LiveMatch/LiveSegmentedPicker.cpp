@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace oxbeam {
 
 LiveSegmentedPicker::LiveSegmentedPicker(AppContext& context, const QString& title, int segmentCount,
@@ -51,6 +53,19 @@ void LiveSegmentedPicker::setSegmentText(int index, const QString& text)
 void LiveSegmentedPicker::setCurrentIndex(int index)
 {
     if (QAbstractButton* button = group_->button(index)) button->setChecked(true);
+}
+
+void LiveSegmentedPicker::setPreferredWidth(int width)
+{
+    preferredWidth_ = width;
+    setMaximumWidth(width);
+    updateGeometry();
+}
+
+QSize LiveSegmentedPicker::sizeHint() const
+{
+    const QSize natural = QWidget::sizeHint();
+    return {std::max(natural.width(), preferredWidth_), natural.height()};
 }
 
 int LiveSegmentedPicker::currentIndex() const

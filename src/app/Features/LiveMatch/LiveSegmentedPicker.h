@@ -26,6 +26,10 @@ public:
     int currentIndex() const;
     void setOnChosen(std::function<void(int index)> onChosen) { onChosen_ = std::move(onChosen); }
 
+    // The width taken when there is room; with less the picker shrinks to what its labels need.
+    void setPreferredWidth(int width);
+    QSize sizeHint() const override;
+
     QPushButton* segment(int index) const { return segments_.at(static_cast<std::size_t>(index)); }
     QLabel* titleLabel() const { return title_; }
 
@@ -37,6 +41,7 @@ private:
     QButtonGroup* group_ = nullptr;
     std::vector<QPushButton*> segments_;
     std::function<void(int)> onChosen_;
+    int preferredWidth_ = 0;
 };
 
 } // namespace oxbeam

@@ -82,7 +82,8 @@ void NumberGrid::restyle()
 {
     const AppPalette& palette = context_.palette();
     for (std::size_t i = 0; i < bullIndex; ++i) styleBorderedButton(buttons_[i], palette);
-    styleProminentButton(buttons_[bullIndex], palette, palette.accent);
+    // Little padding: at the window's smallest width a column is barely wider than "Bull 25".
+    styleProminentButton(buttons_[bullIndex], palette, palette.accent, 2);
 }
 
 } // namespace oxbeam

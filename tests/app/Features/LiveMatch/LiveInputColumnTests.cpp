@@ -98,6 +98,7 @@ TEST_F(LiveInputColumnTest, PresetsWorkOnTheBoardWhileFieldAndMultiplierShowOnly
     EXPECT_FALSE(input().quickScoreField()->isVisible());
     EXPECT_FALSE(input().multiplierPicker()->isVisible());
     EXPECT_EQ(screen->inputToggleButton()->text(), QStringLiteral("Grid"));
+    EXPECT_EQ(input().inputPicker()->width(), 220);
     clickPreset(100);
     EXPECT_EQ(participant(1).score, 401);
     // The switch, the header button and Tab all change the same choice.

@@ -24,6 +24,9 @@ TEST_F(LivePictures, SavesTheScreenInBothInputModesAndBothThemes)
             if (screen->useDartboard() != board) key(Qt::Key_Tab);
             if (!board) chooseMultiplier(2);
             QApplication::processEvents();
+            // The window's smallest content still holds the screen.
+            EXPECT_LE(screen->minimumSizeHint().width(), 960);
+            EXPECT_LE(screen->minimumSizeHint().height(), 660);
             const QImage picture = screen->grab().toImage();
             const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR))
                                      .filePath(QStringLiteral("live-%1-%2.png")
@@ -34,6 +37,19 @@ TEST_F(LivePictures, SavesTheScreenInBothInputModesAndBothThemes)
             EXPECT_EQ(QColor(picture.pixel(4, picture.height() - 4)), theme.palette.primaryBackground) << themeName;
         }
     }
+}
+
+TEST_F(LivePictures, SavesTheGridAtTheWindowsSmallestSize)
+{
+    open(newMatch(rules(GameMode::x01), {person(1, "Ann"), bot(2, "Robo", BotDifficulty::pro)}), std::chrono::hours{1});
+    clickPreset(140);
+    key(Qt::Key_Tab);
+    for (int i = 0; i < 2; ++i) screen->handleDart(DartHit{ids.next(), 20, DartMultiplier::triple});
+    screen->resize(960, 660);
+    QApplication::processEvents();
+    EXPECT_EQ(screen->size(), QSize(960, 660));
+    const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("live-grid-small-dark.png"));
+    EXPECT_TRUE(screen->grab().toImage().save(path)) << path.toStdString();
 }
 
 TEST_F(LivePictures, SavesACricketMatchWithItsMarksTable)
