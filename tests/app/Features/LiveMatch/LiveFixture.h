@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -44,13 +45,14 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace oxbeam::testing {
 
-// Every reading is one second later than the one before, in whole seconds as the file keeps them.
+// Every reading is one second later than the one before, in whole seconds as the file keeps
+// them. Atomic, since a store may read it from a thread of its own.
 class TickingClock final : public Clock {
 public:
-    Date now() const override { return current_ += std::chrono::seconds{1}; }
+    Date now() const override { return Date{std::chrono::seconds{++seconds_}}; }
 
 private:
-    mutable Date current_{std::chrono::seconds{1'750'000'000}};
+    mutable std::atomic<std::int64_t> seconds_{1'750'000'000};
 };
 
 class RecordedSounds : public SoundPlayer {
