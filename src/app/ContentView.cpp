@@ -7,6 +7,7 @@
 #include "DesignSystem/TextStyle.h"
 #include "Features/History/DesktopHistoryView.h"
 #include "Features/Home/DesktopHomeView.h"
+#include "Features/LiveMatch/DesktopLiveGameplayView.h"
 #include "Features/Statistics/DesktopStatisticsView.h"
 #include "Resources/L10n.h"
 #include "ScreenPlaceholder.h"
@@ -177,9 +178,10 @@ QWidget* ContentView::makePlaceholderSection(DesktopSection section)
 
 QWidget* ContentView::makeLiveScreen(const MatchStateSnapshot& match)
 {
-    const GameMode mode = match.rules.gameMode;
-    return new ScreenPlaceholder(context_, [this, mode] { return L10n::gameModeTitle(mode, context_.language()); },
-                                 livePage_);
+    auto* screen = new DesktopLiveGameplayView(context_, match, {}, livePage_);
+    screen->setOnFinishMatch(whileShown(screen, [this](const MatchStateSnapshot& finished) { onFinishMatch(finished); }));
+    screen->setOnExit(whileShown(screen, [this] { onExit(); }));
+    return screen;
 }
 
 QWidget* ContentView::makeResultsScreen(const MatchStateSnapshot&)
