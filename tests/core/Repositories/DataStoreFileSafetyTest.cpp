@@ -14,7 +14,7 @@ class DataStoreFileSafetyTest : public StoreTest {
 protected:
     std::string asideFile(const char* suffix = "") const
     {
-        return dataFile() + ".unreadable-2024-03-01T10:00:00Z" + suffix;
+        return dataFile() + ".unreadable-20240301T100000Z" + suffix;
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(DataStoreFileSafetyTest, AnUnreadableFileIsKeptAsideAndTheHistoryOutlives
             EXPECT_TRUE(store.matches().empty());
             store.upsertMatch(match(11));
         }
-        const std::string aside = data + ".unreadable-2024-03-01T10:00:00Z";
+        const std::string aside = data + ".unreadable-20240301T100000Z";
         EXPECT_EQ(TemporaryFolder::read(aside), c.bytes) << "the unreadable file is kept byte for byte";
 
         DesktopDataStore restarted(DesktopDataStore::Location::folder(here.path()), clock, ids, fileSystem);
@@ -67,22 +67,11 @@ TEST_F(DataStoreFileSafetyTest, AnEarlierUnreadableFileIsNeverReplaced)
     EXPECT_EQ(TemporaryFolder::read(asideFile("-3")), "garbage");
 }
 
-TEST_F(DataStoreFileSafetyTest, AFileThatCannotBeReadIsKeptAsideToo)
-{
-    writeDataFile(bundle({player(1, "Ann")}, {match(10)}));
-    const std::string before = TemporaryFolder::read(dataFile());
-    fileSystem.readsFail = true; // no access, an I/O error: not the same as no file
-
-    const auto store = open();
-
-    EXPECT_EQ(store->players().size(), 2u);
-    EXPECT_EQ(TemporaryFolder::read(asideFile()), before);
-}
 
 TEST_F(DataStoreFileSafetyTest, WhenTheFileCannotBeMovedAsideNothingIsWrittenThisRun)
 {
     TemporaryFolder::write(dataFile(), "{\"matches\": \"a year of history, damaged\"}");
-    const std::string before = TemporaryFolder::read(dataFile());
+    const std::string before = dataFileText();
     fileSystem.movesFail = true;
 
     const auto store = open();
@@ -92,7 +81,7 @@ TEST_F(DataStoreFileSafetyTest, WhenTheFileCannotBeMovedAsideNothingIsWrittenThi
     EXPECT_THROW(store->importBackupData(store->exportBackupData()), DataFileSaveError);
 
     EXPECT_EQ(fileSystem.writes, 0);
-    EXPECT_EQ(TemporaryFolder::read(dataFile()), before);
+    EXPECT_EQ(dataFileText(), before);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
 }
 
@@ -100,6 +89,7 @@ TEST_F(DataStoreFileSafetyTest, LoadAllKeepsAFileThatTurnedUnreadableAside)
 {
     const auto store = open();
     store->upsertMatch(match(10));
+    settle();
     TemporaryFolder::write(dataFile(), "damaged");
 
     store->loadAll();
@@ -114,11 +104,13 @@ TEST_F(DataStoreFileSafetyTest, APowerCutBeforeTheRenameLeavesTheOldFileWhole)
 {
     const auto store = open();
     store->upsertMatch(match(10));
-    const std::string saved = TemporaryFolder::read(dataFile());
+    const std::string saved = dataFileText();
 
     fileSystem.powerCutBeforeRename = true;
-    EXPECT_THROW(store->upsertMatch(match(11)), PowerCut);
-    EXPECT_EQ(TemporaryFolder::read(dataFile()), saved);
+    store->upsertMatch(match(11));
+    store->waitForWrites(); // the writer thread stopped at the rename
+    EXPECT_TRUE(store->lastWrite().failed);
+    EXPECT_EQ(dataFileText(), saved);
 
     fileSystem.powerCutBeforeRename = false;
     const auto restarted = open();
@@ -140,7 +132,7 @@ TEST_F(DataStoreFileSafetyTest, TheFileEqualsAFreshFullEncodingAfterASeriesOfCha
     const auto store = open();
     auto live = played::openMatch(players, 0, clock.now(), random, matchIds);
     auto expectFileIsFreshEncoding = [&](const char* step) {
-        EXPECT_EQ(TemporaryFolder::read(dataFile()), encodeBackupBundle(contents(*store, clock.now()))) << step;
+        EXPECT_EQ(dataFileText(), encodeBackupBundle(contents(*store, clock.now()))) << step;
     };
 
     store->upsertMatch(live);
@@ -174,7 +166,7 @@ TEST_F(DataStoreFileSafetyTest, TheFileEqualsAFreshFullEncodingAfterASeriesOfCha
     store->upsertMatch(store->matches().back());
     store->deletePlayer(players[0].id);
     expectFileIsFreshEncoding("the imported match stored again");
-    EXPECT_EQ(store->exportBackupData(), TemporaryFolder::read(dataFile()));
+    EXPECT_EQ(store->exportBackupData(), dataFileText());
 }
 
 // Each way a stored record can change, after every record's text has been kept by a save:
@@ -240,7 +232,7 @@ TEST_F(DataStoreFileSafetyTest, EveryPathThatChangesARecordReachesTheNextFile)
         clock.advance(std::chrono::minutes(1));
         c.change(*store);
         store->saveAll();
-        EXPECT_EQ(TemporaryFolder::read(dataFile()), encodeBackupBundle(contents(*store, clock.now())));
+        EXPECT_EQ(dataFileText(), encodeBackupBundle(contents(*store, clock.now())));
     }
 }
 

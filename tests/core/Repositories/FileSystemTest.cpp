@@ -13,19 +13,20 @@ using testing::TemporaryFolder;
 TEST(FileSystemTest, ReadTellsMissingFromUnreadableAndNeverBlocksOnAPipe)
 {
     TemporaryFolder folder;
-    bool missing = false;
-    EXPECT_EQ(FileSystem::posix().readFile(folder.file("absent"), &missing), std::nullopt);
-    EXPECT_TRUE(missing);
+    std::error_code error;
+    EXPECT_EQ(FileSystem::posix().readFile(folder.file("absent"), &error), std::nullopt);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
 
     ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
-    EXPECT_EQ(FileSystem::posix().readFile(folder.file("pipe"), &missing), std::nullopt);
-    EXPECT_FALSE(missing);
+    EXPECT_EQ(FileSystem::posix().readFile(folder.file("pipe"), &error), std::nullopt);
+    EXPECT_EQ(error, std::errc::invalid_argument);
 
-    EXPECT_EQ(FileSystem::posix().readFile(folder.path(), &missing), std::nullopt);
-    EXPECT_FALSE(missing);
+    EXPECT_EQ(FileSystem::posix().readFile(folder.path(), &error), std::nullopt);
+    EXPECT_EQ(error, std::errc::is_a_directory);
 
     TemporaryFolder::write(folder.file("data"), "bytes");
-    EXPECT_EQ(FileSystem::posix().readFile(folder.file("data"), &missing), "bytes");
+    EXPECT_EQ(FileSystem::posix().readFile(folder.file("data"), &error), "bytes");
+    EXPECT_FALSE(error);
 }
 
 TEST(FileSystemTest, MoveWithoutReplacingKeepsAnEarlierFile)
