@@ -40,7 +40,7 @@ std::uint64_t DataFileWriterThread::write(DataFileDocument document)
 DataFileWriterThread::Outcome DataFileWriterThread::waitFor(std::uint64_t document)
 {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return last_.document >= document; });
+    done_.wait(lock, [&] { return finished_ >= document; });
     return last_;
 }
 
@@ -93,8 +93,13 @@ void DataFileWriterThread::run()
             const std::lock_guard lock(mutex_);
             last_ = Outcome{number, result};
         }
-        done_.notify_all();
+        // Before the waiters wake, so that whoever waited finds the news already passed on.
         if (written_) written_();
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = number;
+        }
+        done_.notify_all();
     }
 }
 

@@ -56,6 +56,8 @@ private:
     std::optional<DataFileDocument> waiting_;
     std::uint64_t handedOver_ = 0;
     Outcome last_;
+    // The last document whose write is over, its news passed on included.
+    std::uint64_t finished_ = 0;
     bool stopping_ = false;
     std::thread thread_;
 };

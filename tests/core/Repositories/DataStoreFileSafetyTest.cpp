@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace oxbeam {
 namespace {
 
@@ -56,15 +58,94 @@ TEST_F(DataStoreFileSafetyTest, AnUnreadableFileIsKeptAsideAndTheHistoryOutlives
 
 TEST_F(DataStoreFileSafetyTest, AnEarlierUnreadableFileIsNeverReplaced)
 {
-    TemporaryFolder::write(asideFile(), "kept from this morning");
-    TemporaryFolder::write(asideFile("-2"), "kept from an hour ago");
-    TemporaryFolder::write(dataFile(), "garbage");
+    // Also where the file system has neither RENAME_NOREPLACE nor hard links (FAT, exFAT).
+    for (const bool plainRenameOnly : {false, true}) {
+        SCOPED_TRACE(plainRenameOnly ? "plain rename only" : "renameat2");
+        for (const char* suffix : {"", "-2", "-3"}) std::filesystem::remove(asideFile(suffix));
+        fileSystem.plainRenameOnly = plainRenameOnly;
+        TemporaryFolder::write(asideFile(), "kept from this morning");
+        TemporaryFolder::write(asideFile("-2"), "kept from an hour ago");
+        TemporaryFolder::write(dataFile(), "garbage");
 
-    open();
+        const auto store = open();
 
-    EXPECT_EQ(TemporaryFolder::read(asideFile()), "kept from this morning");
-    EXPECT_EQ(TemporaryFolder::read(asideFile("-2")), "kept from an hour ago");
-    EXPECT_EQ(TemporaryFolder::read(asideFile("-3")), "garbage");
+        EXPECT_EQ(TemporaryFolder::read(asideFile()), "kept from this morning");
+        EXPECT_EQ(TemporaryFolder::read(asideFile("-2")), "kept from an hour ago");
+        EXPECT_EQ(TemporaryFolder::read(asideFile("-3")), "garbage");
+        EXPECT_FALSE(store->lastWrite().failed);
+        EXPECT_EQ(readDataFile(), contents(*store, clock.now())) << "a fresh data file took its place";
+    }
+}
+
+TEST_F(DataStoreFileSafetyTest, WithoutRenameNoReplaceOrHardLinksTheFileIsStillMovedAside)
+{
+    fileSystem.plainRenameOnly = true;
+    TemporaryFolder::write(dataFile(), "{\"players\": ");
+
+    const auto store = open();
+    store->upsertMatch(match(10));
+
+    EXPECT_EQ(TemporaryFolder::read(asideFile()), "{\"players\": ");
+    EXPECT_EQ(asideFile().find(':'), std::string::npos) << "no ':' that FAT refuses";
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"store.json", "store.json.unreadable-20240301T100000Z"}));
+    EXPECT_EQ(readDataFile(), contents(*store, clock.now()));
+}
+
+// An open or read error says nothing about the bytes: the file may be whole and only held
+// for a moment (a lease on a network share) or out of reach this run.
+TEST_F(DataStoreFileSafetyTest, ATransientReadErrorIsTriedAgainAndTheFileLoads)
+{
+    for (const int error : {EINTR, EAGAIN, EWOULDBLOCK}) {
+        SCOPED_TRACE(error);
+        writeDataFile(bundle({player(1, "Ann")}, {match(10)}));
+        fileSystem.readError = error;
+        fileSystem.failingReads = 3;
+
+        const auto store = open();
+
+        EXPECT_EQ(idsOf(store->players()), std::vector<Uuid>{id(1)});
+        EXPECT_EQ(idsOf(store->matches()), std::vector<Uuid>{id(10)});
+        EXPECT_FALSE(store->lastWrite().failed);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"}) << "nothing moved aside";
+    }
+}
+
+TEST_F(DataStoreFileSafetyTest, AFileThatStaysUnreadableIsLeftAloneAndNothingIsWrittenThisRun)
+{
+    for (const int error : {EIO, EMFILE, EACCES, EWOULDBLOCK}) {
+        SCOPED_TRACE(error);
+        fileSystem.readsFail = false;
+        writeDataFile(bundle({player(1, "Ann")}, {match(10)}));
+        const std::string before = dataFileText();
+        fileSystem.readError = error;
+        fileSystem.readsFail = true;
+        const int writes = fileSystem.writes;
+        {
+            const auto store = open();
+            EXPECT_EQ(store->players().size(), 2u) << "the store starts as with no file";
+            EXPECT_EQ(store->lastWrite(),
+                      (DataFileWriteState{.failed = true,
+                                          .errorText = "store.json: " + std::error_code(error, std::system_category()).message()}));
+            store->upsertMatch(match(11));
+            store->saveAll();
+            EXPECT_THROW(store->importBackupData(store->exportBackupData()), DataFileSaveError);
+            EXPECT_TRUE(store->lastWrite().failed);
+        }
+        EXPECT_EQ(fileSystem.writes, writes) << "not even at the end";
+        EXPECT_EQ(TemporaryFolder::read(dataFile()), before);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
+    }
+}
+
+TEST_F(DataStoreFileSafetyTest, SomethingThatIsNoRegularFileIsLeftAlone)
+{
+    ASSERT_EQ(::mkfifo(dataFile().c_str(), 0600), 0);
+    const auto store = open();
+    store->upsertMatch(match(10));
+    EXPECT_TRUE(store->lastWrite().failed);
+    EXPECT_EQ(fileSystem.writes, 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(dataFile()));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
 }
 
 
@@ -83,6 +164,9 @@ TEST_F(DataStoreFileSafetyTest, WhenTheFileCannotBeMovedAsideNothingIsWrittenThi
     EXPECT_EQ(fileSystem.writes, 0);
     EXPECT_EQ(dataFileText(), before);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
+    EXPECT_TRUE(store->lastWrite().failed) << "and says so";
+    EXPECT_NE(store->lastWrite().errorText.find(std::error_code(EACCES, std::system_category()).message()),
+              std::string::npos);
 }
 
 TEST_F(DataStoreFileSafetyTest, LoadAllKeepsAFileThatTurnedUnreadableAside)
