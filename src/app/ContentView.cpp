@@ -6,6 +6,7 @@
 #include "DesignSystem/SystemColorScheme.h"
 #include "DesignSystem/TextStyle.h"
 #include "Resources/L10n.h"
+#include "SaveFailureBanner.h"
 #include "ScreenPlaceholder.h"
 #include "Services/MacAppUpdater.h"
 #include "UpdateBanner.h"
@@ -60,6 +61,8 @@ ContentView::ContentView(AppContext& context, WindowState& state, QWidget* paren
 
     banner_ = new UpdateBanner(context_, this);
     column->addWidget(banner_);
+    saveFailureBanner_ = new SaveFailureBanner(context_, this);
+    column->addWidget(saveFailureBanner_);
 
     mainArea_ = new QStackedWidget(this);
     column->addWidget(mainArea_, 1);
