@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <system_error>
+#include <thread>
 
 namespace oxbeam::testing {
 namespace {
@@ -119,6 +120,7 @@ TEST_F(SaveFailure, ALaterChangeThatIsWrittenAlsoEndsTheFailure)
 TEST_F(SaveFailure, QuittingWaitsForTheLastWriteAndRetriesOneThatFailed)
 {
     QString dataFile;
+    std::thread release;
     {
         KorvaneMacApp running(options());
         ASSERT_TRUE(running.start());
@@ -132,12 +134,12 @@ TEST_F(SaveFailure, QuittingWaitsForTheLastWriteAndRetriesOneThatFailed)
         disk.hold(); // the last attempt is still running when quitting starts
         running.store()->upsertMatch(liveMatch(13));
         disk.waitUntilHeld();
-        std::thread release([&] {
+        release = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
             disk.release();
         });
-        release.detach();
     }
+    release.join();
     QFile file(dataFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto saved = decodeBackupBundle(file.readAll().toStdString());
