@@ -168,9 +168,7 @@ void upsertOpenMatch(benchmark::State& state, int count)
     auto& store = history.store();
     std::size_t turn = 0;
     for (auto _ : state) store.upsertMatch(history.openMatch(turn++));
-    state.PauseTiming();
-    store.waitForWrites();
-    state.ResumeTiming();
+    store.waitForWrites(); // after the timed loop
     reportMemory(state, history);
 }
 
