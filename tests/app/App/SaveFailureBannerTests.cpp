@@ -37,7 +37,7 @@ protected:
     DesktopDataStore& store() { return *app().store(); }
     LocalBackupBundle fileContents()
     {
-        QFile file(app().dataFolder() + QStringLiteral("/store.json"));
+        QFile file(QString::fromStdString(*store().storeFilePath()));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return decodeBackupBundle(file.readAll().toStdString());
     }
@@ -124,7 +124,7 @@ TEST_F(SaveFailure, QuittingWaitsForTheLastWriteAndRetriesOneThatFailed)
     {
         KorvaneMacApp running(options());
         ASSERT_TRUE(running.start());
-        dataFile = running.dataFolder() + QStringLiteral("/store.json");
+        dataFile = QString::fromStdString(*running.store()->storeFilePath());
         running.store()->waitForWrites();
         disk.writesFail = true;
         running.store()->upsertMatch(liveMatch(12));
