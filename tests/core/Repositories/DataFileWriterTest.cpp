@@ -112,5 +112,19 @@ TEST(DataFileWriterTest, FailsCleanlyInAFolderThatIsGone)
     EXPECT_FALSE(writeDataFile(FileSystem::posix(), folder.file("missing/store.json"), "x"));
 }
 
+
+TEST(DataFileWriterTest, AFailureCarriesTheSystemsReasonOfTheFirstAttempt)
+{
+    TemporaryFolder folder;
+    const auto data = folder.file("store.json");
+    FaultyFileSystem fileSystem;
+    fileSystem.failWrites = 1;
+    fileSystem.failReplaces = 1;
+    const FileResult result = writeDataFile(fileSystem, data, "new");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), std::errc::no_space_on_device);
+    EXPECT_EQ(result.errorText(), std::error_code(ENOSPC, std::system_category()).message());
+}
+
 } // namespace
 } // namespace oxbeam
