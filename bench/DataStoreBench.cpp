@@ -1,17 +1,22 @@
 // The save path of the data store against the plain durable write of the same bytes, for a
 // club's history of finished matches played through the engine.
 //
-// Per store size: one upsertMatch of an open match (what every accepted dart costs), the
-// plain durable write (write, flush to disk, rename), loading the store from its file, and
-// both saves interleaved in one loop with their ratio. Peak memory is the process's
-// high-water mark (getrusage); the matches are generated in a child process so that it
-// counts the store alone.
+// Per store size: what the calling thread spends on one upsertMatch of an open match (the
+// file is written on the store's writer thread), a whole save (upsertMatch and waiting for
+// its write) against the plain durable write (write, flush to disk, rename) with their
+// ratio, loading the store from its file, and whole bot matches played through the turn
+// manager into the store, timed per dart on the calling thread as the live screen would
+// spend it. Peak memory is the process's high-water mark (getrusage); the matches are
+// generated in a child process so that it counts the store alone.
 
 #include "../tests/core/Repositories/PlayedMatches.h"
 #include "Models/IsoDate.h"
 #include "Repositories/DesktopDataStore.h"
 #include "Repositories/FileSystem.h"
 #include "Repositories/JsonLocalBackupBundle.h"
+#include "Engine/BotThrowGenerator.h"
+#include "Engine/GameRulesEngine.h"
+#include "TurnManager/TurnManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +30,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,9 +79,9 @@ void generateDataFile(const std::string& folder, int count)
         }
         const std::string text = encodeBackupBundle(bundle);
         std::printf("%d matches: data file %.1f MB, %.1f KB per match\n", count, text.size() / 1e6,
-                    text.size() / 1e3 / count);
+                    count > 0 ? text.size() / 1e3 / count : 0.0);
         std::fflush(stdout);
-        const bool ok = FileSystem::posix().writeFileDurably(folder + "/store.json", text);
+        const bool ok = static_cast<bool>(FileSystem::posix().writeFileDurably(folder + "/store.json", text));
         std::_Exit(ok ? 0 : 1);
     }
     int status = 0;
@@ -154,13 +160,15 @@ void reportMemory(benchmark::State& state, History& history)
     state.counters["resident_MB"] = residentMegabytes();
 }
 
-// What every accepted dart costs: one changed match, the whole file written.
+// What every accepted dart costs the calling thread: one changed match encoded and handed to
+// the writer thread. Writes coalesce meanwhile; the last is waited for outside the timing.
 void upsertOpenMatch(benchmark::State& state, int count)
 {
     auto& history = History::of(count);
     auto& store = history.store();
     std::size_t turn = 0;
     for (auto _ : state) store.upsertMatch(history.openMatch(turn++));
+    store.waitForWrites(); // after the timed loop
     reportMemory(state, history);
 }
 
@@ -202,6 +210,7 @@ void saveVersusPlainWrite(benchmark::State& state, int count)
     for (auto _ : state) {
         const auto t0 = Clock::now();
         store.upsertMatch(history.openMatch(turn++));
+        store.waitForWrites();
         const auto t1 = Clock::now();
         state.PauseTiming();
         const std::string bytes = store.exportBackupData();
@@ -225,7 +234,77 @@ void saveVersusPlainWrite(benchmark::State& state, int count)
                 history.peakAfterLoadMegabytes(), residentMegabytes());
 }
 
+std::vector<PlayerProfile> benchBots()
+{
+    SequentialUuidGenerator ids(20'000'000);
+    auto players = played::clubPlayers(ids, benchTime("2021-01-01T12:00:00Z"));
+    players[0].isBot = true;
+    players[1].isBot = true;
+    players[1].botDifficulty = BotDifficulty::pro;
+    return players;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Whole bot matches (best of three legs of 501) through the turn manager with onPersist =
+// upsertMatch, as the live screen plays them: the time the calling thread spends per dart,
+// from the bot's dart to the store's return, while the writer thread writes behind it.
+// Each match is deleted again outside the timing, so the history keeps its size.
+void botMatchPerDart(benchmark::State& state, int count)
+{
+    using Clock = std::chrono::steady_clock;
+    auto& history = History::of(count);
+    auto& store = history.store();
+    const auto players = benchBots();
+    SeededRandomSource random(31);
+    SequentialUuidGenerator ids(30'000'000);
+    FixedClock clock(benchTime("2024-06-02T19:00:00Z"));
+    Clock::duration calling{};
+    double cpu = 0;
+    std::int64_t darts = 0;
+    for (auto _ : state) {
+        Date now = benchTime("2024-06-02T19:00:00Z");
+        const auto t0 = Clock::now();
+        const double c0 = threadCpuSeconds();
+        const auto initial = GameRulesEngine::createInitialSnapshot(ids.next(), played::x01Rules(2), players, {},
+                                                                    std::nullopt, std::nullopt, now, ids, random);
+        store.upsertMatch(initial);
+        TurnManager manager(initial, [&](const MatchStateSnapshot& match) { store.upsertMatch(match); }, clock, ids);
+        for (int thrown = 0; manager.state().status == MatchStatus::inProgress && thrown < 5'000; ++thrown) {
+            now += std::chrono::seconds(3);
+            manager.recordDart(BotThrowGenerator::nextDart(manager.state(), random, ids), ids.next(), now);
+            ++darts;
+        }
+        cpu += threadCpuSeconds() - c0;
+        calling += Clock::now() - t0;
+        state.PauseTiming();
+        store.deleteMatch(initial.id);
+        store.waitForWrites();
+        state.ResumeTiming();
+    }
+    const double perDart = std::chrono::duration<double, std::micro>(calling).count() / static_cast<double>(darts);
+    const double cpuPerDart = cpu * 1e6 / static_cast<double>(darts);
+    state.counters["calling_us_per_dart"] = perDart;
+    state.counters["calling_cpu_us_per_dart"] = cpuPerDart;
+    state.counters["darts_per_match"] = static_cast<double>(darts) / static_cast<double>(state.iterations());
+    state.counters["history_matches"] = static_cast<double>(store.matches().size());
+    std::printf("%d stored matches: bot match, calling thread %.1f us per dart (cpu %.1f us), %.0f darts per match\n",
+                count, perDart, cpuPerDart, static_cast<double>(darts) / static_cast<double>(state.iterations()));
+}
+
 [[maybe_unused]] const bool registered = [] {
+    for (const int count : {0, 1000}) {
+        benchmark::RegisterBenchmark(("DataStore/botMatchPerDart/" + std::to_string(count)).c_str(), botMatchPerDart,
+                                     count)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(3.0);
+    }
     for (const int count : {100, 1000}) {
         // append, not "/" + text: g++ 12 warns falsely (-Wrestrict) on that at -O2 and above
         const std::string suffix = std::string("/").append(std::to_string(count));

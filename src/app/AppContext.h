@@ -41,6 +41,8 @@ signals:
     void playerGroupsChanged();
     void matchesChanged();
     void tournamentsChanged();
+    // The store's lastWrite() changed (a write failed, or worked again after a failure).
+    void lastWriteChanged();
     void themeChanged();
 
 private:

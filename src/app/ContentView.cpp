@@ -10,6 +10,7 @@
 #include "Features/LiveMatch/DesktopLiveGameplayView.h"
 #include "Features/Statistics/DesktopStatisticsView.h"
 #include "Resources/L10n.h"
+#include "SaveFailureBanner.h"
 #include "ScreenPlaceholder.h"
 #include "Services/MacAppUpdater.h"
 #include "UpdateBanner.h"
@@ -64,6 +65,8 @@ ContentView::ContentView(AppContext& context, WindowState& state, QWidget* paren
 
     banner_ = new UpdateBanner(context_, this);
     column->addWidget(banner_);
+    saveFailureBanner_ = new SaveFailureBanner(context_, this);
+    column->addWidget(saveFailureBanner_);
 
     mainArea_ = new QStackedWidget(this);
     column->addWidget(mainArea_, 1);

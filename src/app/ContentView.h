@@ -21,13 +21,15 @@ namespace oxbeam {
 
 class AppContext;
 struct AppTheme;
+class SaveFailureBanner;
 class SystemColorScheme;
 class UpdateBanner;
 class WindowState;
 
 // The root of the window. It alone decides what fills the window (a live match, a
 // finished match's results, or the sidebar with the selected section), shows the update
-// banner on top while a newer version is announced, opens the new-game sheet, picks the
+// banner on top while a newer version is announced and, under it, the save-failure banner
+// while the data file could not be written, opens the new-game sheet, picks the
 // theme and starts the launch-time update check. Screens only raise the callbacks below.
 class ContentView : public QWidget {
     Q_OBJECT
@@ -55,6 +57,7 @@ public:
     const std::optional<MatchStateSnapshot>& completedResultMatch() const { return completedResultMatch_; }
 
     UpdateBanner* banner() const { return banner_; }
+    SaveFailureBanner* saveFailureBanner() const { return saveFailureBanner_; }
     QListWidget* sidebar() const { return sidebar_; }
     QWidget* sectionScreen(DesktopSection section) const;
     QWidget* currentSectionScreen() const;
@@ -124,6 +127,7 @@ private:
     std::optional<MatchStateSnapshot> completedResultMatch_;
 
     UpdateBanner* banner_ = nullptr;
+    SaveFailureBanner* saveFailureBanner_ = nullptr;
     QStackedWidget* mainArea_ = nullptr;
     QSplitter* sectionsPage_ = nullptr;
     QWidget* livePage_ = nullptr;

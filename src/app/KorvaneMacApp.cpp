@@ -40,7 +40,8 @@ KorvaneMacApp::KorvaneMacApp(KorvaneMacAppOptions options, QObject* parent)
 
 KorvaneMacApp::~KorvaneMacApp()
 {
-    // The window and its screens go before the objects they were handed.
+    // The window and its screens go before the objects they were handed. The store goes
+    // before the lock: it waits for its last write (and retries one that failed).
     window_.reset();
 }
 
@@ -73,8 +74,12 @@ bool KorvaneMacApp::start()
     }
 
     // No folder means no data file (and so no lock to take): the store keeps this run in memory.
-    store_ = std::make_unique<DesktopDataStore>(dataFolder_.empty() ? DesktopDataStore::Location::inMemory()
-                                                                    : DesktopDataStore::Location::folder(dataFolder_));
+    // News of its writer thread comes to this thread through the event loop.
+    store_ = std::make_unique<DesktopDataStore>(
+        dataFolder_.empty() ? DesktopDataStore::Location::inMemory() : DesktopDataStore::Location::folder(dataFolder_),
+        Clock::system(), UuidGenerator::system(),
+        options_.storeFileSystem ? *options_.storeFileSystem : FileSystem::posix(),
+        [this](std::function<void()> task) { QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection); });
     MacAppUpdater::FileOpener opener = options_.openFile ? options_.openFile : MacAppUpdater::FileOpener(openWithDesktop);
     updater_ = std::make_unique<MacAppUpdater>(std::move(opener), options_.updater);
     state_ = std::make_unique<WindowState>();

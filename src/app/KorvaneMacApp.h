@@ -21,6 +21,7 @@ class AppContext;
 class AppInstanceLock;
 class ContentView;
 class DesktopDataStore;
+class FileSystem;
 class WindowState;
 
 struct KorvaneMacAppOptions {
@@ -30,6 +31,8 @@ struct KorvaneMacAppOptions {
     MacAppUpdater::FileOpener openFile;
     // Tells the user that another copy already runs; none shows a message box.
     std::function<void(const QString& message)> showAlreadyRunning;
+    // The store's file operations; none is the system's (tests make steps fail).
+    FileSystem* storeFileSystem = nullptr;
 };
 
 // The application entry: for the whole run it owns the data store, the update service

@@ -4,23 +4,31 @@ namespace oxbeam {
 
 namespace {
 
-bool writeThrough(FileSystem& fileSystem, const std::string& temporary, const std::string& dataFile,
-                  std::string_view bytes)
+FileResult writeThrough(FileSystem& fileSystem, const std::string& temporary, const std::string& target,
+                        std::string_view bytes)
 {
-    if (!fileSystem.writeFileDurably(temporary, bytes)) return false;
-    if (fileSystem.replaceFile(temporary, dataFile)) return true;
+    if (FileResult written = fileSystem.writeFileDurably(temporary, bytes); !written) return written;
+    FileResult replaced = fileSystem.replaceFile(temporary, target);
     // A temporary file that could not be renamed is overwritten by the next save anyway;
     // removing it now keeps the folder tidy.
-    fileSystem.removeFile(temporary);
-    return false;
+    if (!replaced) fileSystem.removeFile(temporary);
+    return replaced;
 }
 
 } // namespace
 
-bool writeDataFile(FileSystem& fileSystem, const std::string& dataFile, std::string_view bytes)
+FileResult writeDataFile(FileSystem& fileSystem, const std::string& dataFile, std::string_view bytes)
 {
-    return writeThrough(fileSystem, dataFile + ".tmp", dataFile, bytes)
-        || writeThrough(fileSystem, dataFile + ".tmp-retry", dataFile, bytes);
+    const std::string target = fileSystem.linkTarget(dataFile);
+    const std::string retry = target + ".tmp-retry";
+    FileResult first = writeThrough(fileSystem, target + ".tmp", target, bytes);
+    if (first) {
+        // Left by a save cut short in its second attempt; it would hold the disk space for good.
+        if (fileSystem.exists(retry)) fileSystem.removeFile(retry);
+        return first;
+    }
+    if (writeThrough(fileSystem, retry, target, bytes)) return {};
+    return first;
 }
 
 } // namespace oxbeam

@@ -8,12 +8,14 @@
 #include "Models/JsonPlayerProfile.h"
 #include "Models/JsonText.h"
 #include "Models/JsonTournamentRecord.h"
-#include "Repositories/DataFileWriter.h"
+#include "Repositories/DataFileWriterThread.h"
 #include "Repositories/DataFolder.h"
 #include "Repositories/IndentedJsonText.h"
 #include "Repositories/JsonLocalBackupBundle.h"
+#include "Repositories/TransientReadRetry.h"
 
 #include <algorithm>
+#include <system_error>
 #include <unordered_set>
 #include <utility>
 
@@ -25,6 +27,16 @@ constexpr const char* dataFileName = "store.json";
 
 // How many "-2", "-3", ... variants of one unreadable-file name are tried before giving up.
 constexpr int asideNameAttempts = 100;
+
+// "20261231T031923Z": the UTC time without the ':' that FAT and exFAT refuse in a name.
+std::string asideTimestamp(Date time)
+{
+    std::string compact;
+    for (const char c : isoDateString(time)) {
+        if (c != '-' && c != ':') compact += c;
+    }
+    return compact;
+}
 
 Date sortTime(const MatchStateSnapshot& match)
 {
@@ -80,8 +92,8 @@ DataFileSaveError::DataFileSaveError()
 }
 
 DesktopDataStore::DesktopDataStore(Location location, const Clock& clock, UuidGenerator& ids,
-                                   FileSystem& fileSystem)
-    : clock_(clock), ids_(ids), fileSystem_(fileSystem)
+                                   FileSystem& fileSystem, OwnerThreadPoster post)
+    : clock_(clock), ids_(ids), fileSystem_(fileSystem), post_(std::move(post))
 {
     std::optional<std::string> folder;
     switch (location.kind_) {
@@ -93,9 +105,30 @@ DesktopDataStore::DesktopDataStore(Location location, const Clock& clock, UuidGe
         // A failure shows up later as failed (silent) saves; the location is kept regardless.
         fileSystem_.createDirectories(*folder, 0700);
         storeFile_ = *folder + "/" + dataFileName;
-        if (readStoreFile() == FileRead::failed) keepUnreadableFileAside();
+        std::function<void()> written;
+        if (post_) {
+            written = [this, alive = std::weak_ptr<int>(alive_)] {
+                post_([this, alive] {
+                    if (alive.lock()) takeWriterOutcome();
+                });
+            };
+        }
+        writer_ = std::make_unique<DataFileWriterThread>(fileSystem_, *storeFile_, std::move(written));
+        if (readStoreFile() == FileRead::undecodable) keepUnreadableFileAside();
     }
     if (players().empty()) seedDefaultPlayers();
+}
+
+DesktopDataStore::~DesktopDataStore()
+{
+    if (!writer_) return;
+    const auto last = writer_->waitForAll();
+    // Quitting after a failed write: one more attempt (the disk may have room again).
+    if (last.document != 0 && !last.result && !writingSuspended_) {
+        writer_->write(document(clock_.now()));
+        writer_->waitForAll();
+    }
+    writer_.reset();
 }
 
 void DesktopDataStore::seedDefaultPlayers()
@@ -119,16 +152,21 @@ void DesktopDataStore::seedDefaultPlayers()
 
 DesktopDataStore::FileRead DesktopDataStore::readStoreFile()
 {
-    bool missing = false;
-    const auto bytes = fileSystem_.readFile(*storeFile_, &missing);
-    if (!bytes) return missing ? FileRead::missing : FileRead::failed;
+    std::error_code error;
+    const auto bytes = readFileRetryingTransientErrors(fileSystem_, *storeFile_, &error);
+    if (!bytes) {
+        if (error == std::errc::no_such_file_or_directory) return FileRead::missing;
+        // Only bytes read whole can be judged; the file may be fine the next time.
+        suspendWriting("store.json: " + error.message());
+        return FileRead::unreadable;
+    }
     LocalBackupBundle bundle;
     try {
         bundle = decodeBackupBundle(*bytes);
     } catch (const JsonDecodingError&) {
-        return FileRead::failed;
+        return FileRead::undecodable;
     } catch (const nlohmann::json::exception&) {
-        return FileRead::failed;
+        return FileRead::undecodable;
     }
     setPlayers(std::move(bundle.players));
     setPlayerGroups(std::move(bundle.playerGroups));
@@ -143,15 +181,30 @@ DesktopDataStore::FileRead DesktopDataStore::readStoreFile()
 
 void DesktopDataStore::keepUnreadableFileAside()
 {
-    const std::string base = *storeFile_ + ".unreadable-" + isoDateString(clock_.now());
+    const std::string base = *storeFile_ + ".unreadable-" + asideTimestamp(clock_.now());
+    FileResult moved = FileResult::failure(EEXIST);
     for (int attempt = 1; attempt <= asideNameAttempts; ++attempt) {
         const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         if (fileSystem_.exists(aside)) continue;
-        if (fileSystem_.moveWithoutReplacing(*storeFile_, aside)) return;
+        moved = fileSystem_.moveWithoutReplacing(*storeFile_, aside);
+        if (moved) return;
         break;
     }
     // The file is still where the next save would write: keep it, and write nothing this run.
+    suspendWriting("store.json could not be moved aside: " + moved.errorText());
+}
+
+void DesktopDataStore::suspendWriting(std::string reason)
+{
     writingSuspended_ = true;
+    setLastWrite(DataFileWriteState{.failed = true, .errorText = std::move(reason)});
+}
+
+void DesktopDataStore::setLastWrite(DataFileWriteState state)
+{
+    if (lastWrite_ == state) return;
+    lastWrite_ = std::move(state);
+    lastWriteChanged_.notify();
 }
 
 void DesktopDataStore::setPlayers(std::vector<PlayerProfile> players)
@@ -247,63 +300,76 @@ void DesktopDataStore::deletePlayer(Uuid id)
 
 void DesktopDataStore::saveAll()
 {
-    save();
-}
-
-bool DesktopDataStore::save()
-{
-    if (!storeFile_) return true;
-    if (writingSuspended_) return false;
-    return writeDataFile(fileSystem_, *storeFile_, documentText(clock_.now()));
+    requestWrite();
 }
 
 void DesktopDataStore::loadAll()
 {
     if (!storeFile_) return;
+    // Read what this store wrote last, and move nothing aside under a running write.
+    waitForWrites();
     switch (readStoreFile()) {
     case FileRead::loaded:
-        // What is at the path now is what the store holds; writing over it loses nothing.
-        writingSuspended_ = false;
+        if (writingSuspended_) {
+            // What is at the path now is what the store holds; writing over it loses nothing.
+            writingSuspended_ = false;
+            setLastWrite({});
+        }
         break;
-    case FileRead::failed:
+    case FileRead::undecodable:
         if (!writingSuspended_) keepUnreadableFileAside();
         break;
+    case FileRead::unreadable:
     case FileRead::missing: break;
     }
 }
 
 std::string DesktopDataStore::exportBackupData() const
 {
-    return documentText(clock_.now());
+    return document(clock_.now()).text();
 }
 
-std::string DesktopDataStore::documentText(Date exportedAt) const
-{
-    // The same bytes as encodeBackupBundle of the whole data set, built from the kept texts of
-    // the records that did not change since they were last encoded.
-    matches_.encodeMissing();
-    tournaments_.encodeMissing();
-    players_.encodeMissing();
-    playerGroups_.encodeMissing();
-    const std::string settingsText = indentedJsonText(toJson(settings_), 1).substr(2);
+// --- Writing. The data set is taken on this thread as the records' kept texts (only records
+// changed since the last save are encoded, here); the writer thread joins and writes them.
 
-    std::string out;
-    out.reserve(matches_.textSize() + tournaments_.textSize() + players_.textSize() + playerGroups_.textSize()
-                + settingsText.size() + 256);
-    out += "{\n  \"exportedAt\": ";
-    out += writeJsonText(toJson(exportedAt));
-    out += ",\n  \"matches\": ";
-    matches_.appendArrayText(out);
-    out += ",\n  \"playerGroups\": ";
-    playerGroups_.appendArrayText(out);
-    out += ",\n  \"players\": ";
-    players_.appendArrayText(out);
-    out += ",\n  \"settings\": ";
-    out += settingsText;
-    out += ",\n  \"tournaments\": ";
-    tournaments_.appendArrayText(out);
-    out += ",\n  \"version\": 1\n}";
-    return out;
+DataFileDocument DesktopDataStore::document(Date exportedAt) const
+{
+    return DataFileDocument{
+        .exportedAt = exportedAt,
+        .matches = matches_.texts(),
+        .playerGroups = playerGroups_.texts(),
+        .players = players_.texts(),
+        .tournaments = tournaments_.texts(),
+        .settingsText = indentedJsonText(toJson(settings_), 1).substr(2),
+    };
+}
+
+std::optional<std::uint64_t> DesktopDataStore::requestWrite()
+{
+    if (!writer_ || writingSuspended_) return std::nullopt;
+    // Without a poster, this is where news of earlier writes arrives.
+    if (!post_) takeWriterOutcome();
+    return writer_->write(document(clock_.now()));
+}
+
+void DesktopDataStore::waitForWrites()
+{
+    if (!writer_) return;
+    writer_->waitForAll();
+    takeWriterOutcome();
+}
+
+void DesktopDataStore::takeWriterOutcome()
+{
+    if (!writer_ || writingSuspended_) return;
+    const auto outcome = writer_->lastOutcome();
+    if (outcome.document <= takenOutcome_) return;
+    takenOutcome_ = outcome.document;
+    if (outcome.result) {
+        setLastWrite({});
+    } else {
+        setLastWrite(DataFileWriteState{.failed = true, .errorText = outcome.result.errorText()});
+    }
 }
 
 void DesktopDataStore::importBackupData(std::string_view bytes)
@@ -317,7 +383,12 @@ void DesktopDataStore::importBackupData(std::string_view bytes)
     const bool settingsDiffer = settings_ != backup.settings;
     settings_ = backup.settings;
 
-    const bool saved = save();
+    bool saved = true;
+    if (storeFile_) {
+        const auto written = requestWrite();
+        saved = written && writer_->waitFor(*written).result;
+        takeWriterOutcome();
+    }
     playersChanged_.notify();
     playerGroupsChanged_.notify();
     matchesChanged_.notify();

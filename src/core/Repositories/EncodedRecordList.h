@@ -5,6 +5,7 @@
 #include "Repositories/IndentedJsonText.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -15,10 +16,13 @@ namespace oxbeam {
 // One of the store's lists together with the JSON text of each of its records, as that text
 // stands inside the data file. Every save writes the whole list, but only records that changed
 // since the last save are encoded again; all changes go through here, so a text can never
-// belong to an older version of its record.
+// belong to an older version of its record. A kept text never changes once made, so the
+// writer thread can join texts it was handed while this list moves on.
 template <class T>
 class EncodedRecordList {
 public:
+    using Text = std::shared_ptr<const std::string>;
+
     const std::vector<T>& items() const { return items_; }
 
     // Records equal to one already held (found by id) keep its text.
@@ -27,7 +31,7 @@ public:
         std::unordered_map<Uuid, std::size_t> held;
         held.reserve(items_.size());
         for (std::size_t i = 0; i < items_.size(); ++i) held.emplace(items_[i].id, i);
-        std::vector<std::string> texts(items.size());
+        std::vector<Text> texts(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             const auto found = held.find(items[i].id);
             if (found != held.end() && items_[found->second] == items[i]) texts[i] = texts_[found->second];
@@ -38,12 +42,12 @@ public:
     void replace(std::size_t index, T item)
     {
         items_[index] = std::move(item);
-        texts_[index].clear();
+        texts_[index].reset();
     }
     void insert(std::size_t index, T item)
     {
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
-        texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(index), std::string());
+        texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(index), Text());
     }
     void append(T item) { insert(items_.size(), std::move(item)); }
 
@@ -67,33 +71,15 @@ public:
     void encodeMissing() const
     {
         for (std::size_t i = 0; i < items_.size(); ++i) {
-            if (texts_[i].empty()) texts_[i] = elementText(items_[i]);
+            if (!texts_[i]) texts_[i] = std::make_shared<const std::string>(elementText(items_[i]));
         }
     }
 
-    // The list as the value of a top-level member of a pretty-printed document, exactly as
-    // writeJsonText lays it out: "[]" when empty, else one element per line block.
-    void appendArrayText(std::string& out) const
+    // Every record's text, in list order (encoding what has none yet); shared, not copied.
+    std::vector<Text> texts() const
     {
-        if (items_.empty()) {
-            out += "[]";
-            return;
-        }
         encodeMissing();
-        out += "[\n";
-        for (std::size_t i = 0; i < texts_.size(); ++i) {
-            if (i != 0) out += ",\n";
-            out += texts_[i];
-        }
-        out += "\n  ]";
-    }
-
-    // What appendArrayText adds, for reserving the buffer once.
-    std::size_t textSize() const
-    {
-        std::size_t size = 8;
-        for (const auto& text : texts_) size += text.size() + 2;
-        return size;
+        return texts_;
     }
 
     // The record's text indented for its place: two levels deep in the document.
@@ -101,8 +87,8 @@ public:
 
 private:
     std::vector<T> items_;
-    // Empty: not encoded since the record last changed. An encoded record is never empty.
-    mutable std::vector<std::string> texts_;
+    // None: not encoded since the record last changed.
+    mutable std::vector<Text> texts_;
 };
 
 } // namespace oxbeam

@@ -1,6 +1,7 @@
 #include "Repositories/FileSystem.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +10,9 @@
 namespace oxbeam {
 
 namespace {
+
+// How many links in a row are followed before giving up, as the kernel does (ELOOP).
+constexpr int maxLinksFollowed = 40;
 
 std::string parentFolder(const std::string& path)
 {
@@ -27,21 +31,35 @@ bool syncFolder(const std::string& folder)
     return ok;
 }
 
+bool noSuchOperation(const FileResult& result, std::initializer_list<int> errors)
+{
+    for (const int error : errors) {
+        if (result.error().value() == error) return true;
+    }
+    return false;
+}
+
 } // namespace
 
-std::optional<std::string> FileSystem::readFile(const std::string& path, bool* missing)
+std::optional<std::string> FileSystem::readFile(const std::string& path, std::error_code* error)
 {
-    if (missing) *missing = false;
+    const auto fail = [error](int number) -> std::optional<std::string> {
+        if (error) *error = std::error_code(number, std::system_category());
+        return std::nullopt;
+    };
+    if (error) error->clear();
     // O_NONBLOCK: a named pipe planted at the path must not hang the start-up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (missing) *missing = errno == ENOENT;
-        return std::nullopt;
-    }
+    if (fd < 0) return fail(errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int number = errno;
         ::close(fd);
-        return std::nullopt;
+        return fail(number);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
     std::string bytes;
     char buffer[1 << 16];
@@ -49,8 +67,9 @@ std::optional<std::string> FileSystem::readFile(const std::string& path, bool* m
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int number = errno;
             ::close(fd);
-            return std::nullopt;
+            return fail(number);
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
@@ -59,38 +78,39 @@ std::optional<std::string> FileSystem::readFile(const std::string& path, bool* m
     return bytes;
 }
 
-bool FileSystem::writeFileDurably(const std::string& path, std::string_view bytes)
+FileResult FileSystem::writeFileDurably(const std::string& path, std::string_view bytes)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = true;
+    if (fd < 0) return FileResult::lastSystemError();
+    int failure = 0;
     std::size_t written = 0;
-    while (ok && written < bytes.size()) {
+    while (failure == 0 && written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
+            if (errno != EINTR) failure = errno;
         } else {
             written += static_cast<std::size_t>(n);
         }
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) ::unlink(path.c_str());
-    return ok;
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0) return {};
+    ::unlink(path.c_str());
+    return FileResult::failure(failure);
 }
 
-bool FileSystem::replaceFile(const std::string& from, const std::string& to)
+FileResult FileSystem::replaceFile(const std::string& from, const std::string& to)
 {
-    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) return FileResult::lastSystemError();
     // The new name is in place; a failed folder flush only weakens durability.
     syncFolder(parentFolder(to));
-    return true;
+    return {};
 }
 
-bool FileSystem::removeFile(const std::string& path)
+FileResult FileSystem::removeFile(const std::string& path)
 {
-    return ::unlink(path.c_str()) == 0;
+    if (::unlink(path.c_str()) != 0) return FileResult::lastSystemError();
+    return {};
 }
 
 bool FileSystem::exists(const std::string& path)
@@ -110,20 +130,55 @@ bool FileSystem::createDirectories(const std::string& path, unsigned mode)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool FileSystem::moveWithoutReplacing(const std::string& from, const std::string& to)
+FileResult FileSystem::renameWithoutReplacing(const std::string& from, const std::string& to)
 {
-    // Unlike plain rename, neither way replaces `to`. Where the file system has no
-    // RENAME_NOREPLACE, link + unlink does the same.
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        if (errno != EINVAL && errno != ENOSYS) return false;
-        if (::link(from.c_str(), to.c_str()) != 0) return false;
-        if (::unlink(from.c_str()) != 0) {
-            ::unlink(to.c_str());
-            return false;
+        return FileResult::lastSystemError();
+    }
+    return {};
+}
+
+FileResult FileSystem::link(const std::string& from, const std::string& to)
+{
+    if (::link(from.c_str(), to.c_str()) != 0) return FileResult::lastSystemError();
+    return {};
+}
+
+std::string FileSystem::linkTarget(const std::string& path)
+{
+    std::string current = path;
+    for (int followed = 0; followed < maxLinksFollowed; ++followed) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) return current;
+        std::string next(target, static_cast<std::size_t>(length));
+        // A relative target is relative to the folder that holds the link.
+        current = next.front() == '/' ? next : parentFolder(current) + "/" + next;
+    }
+    return current;
+}
+
+FileResult FileSystem::moveWithoutReplacing(const std::string& from, const std::string& to)
+{
+    FileResult moved = renameWithoutReplacing(from, to);
+    if (!moved && noSuchOperation(moved, {EINVAL, ENOSYS})) {
+        moved = link(from, to);
+        if (moved) {
+            if (FileResult removed = removeFile(from); !removed) {
+                removeFile(to);
+                return removed;
+            }
+        } else if (noSuchOperation(moved, {EPERM, EOPNOTSUPP, ENOSYS})) {
+            // Neither way exists here (FAT, exFAT, some FUSE mounts).
+            if (exists(to)) return FileResult::failure(EEXIST);
+            return replaceFile(from, to);
         }
     }
+    if (!moved) return moved;
     syncFolder(parentFolder(to));
-    return true;
+    return {};
 }
 
 FileSystem& FileSystem::posix()

@@ -18,6 +18,7 @@ TEST_F(StoreBinding, TheStoreLivesOnTheDataFolderAndSeedsItsPlayers)
     ASSERT_TRUE(store->storeFilePath().has_value());
     EXPECT_EQ(QFileInfo(QString::fromStdString(*store->storeFilePath())).absolutePath(),
               QFileInfo(app().dataFolder()).absoluteFilePath());
+    store->waitForWrites(); // the seeding save runs on the store's writer thread
     EXPECT_TRUE(QFileInfo::exists(app().dataFolder() + QStringLiteral("/store.json")));
     EXPECT_EQ(store->players().size(), 2u);
     // Made for this user alone, like the store would make it.

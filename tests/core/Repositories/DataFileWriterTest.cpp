@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 
@@ -23,21 +24,21 @@ public:
     bool crashBeforeReplace = false;
     int writes = 0;
 
-    bool writeFileDurably(const std::string& path, std::string_view bytes) override
+    FileResult writeFileDurably(const std::string& path, std::string_view bytes) override
     {
         ++writes;
         if (failWrites > 0) {
             --failWrites;
-            return false;
+            return FileResult::failure(ENOSPC);
         }
         return FileSystem::writeFileDurably(path, bytes);
     }
-    bool replaceFile(const std::string& from, const std::string& to) override
+    FileResult replaceFile(const std::string& from, const std::string& to) override
     {
         if (crashBeforeReplace) throw Crash();
         if (failReplaces > 0) {
             --failReplaces;
-            return false;
+            return FileResult::failure(EBUSY);
         }
         return FileSystem::replaceFile(from, to);
     }
@@ -98,7 +99,7 @@ TEST(DataFileWriterTest, FallsBackOnceAndReportsWhetherTheBytesLanded)
         FaultyFileSystem fileSystem;
         fileSystem.failWrites = c.failWrites;
         fileSystem.failReplaces = c.failReplaces;
-        EXPECT_EQ(writeDataFile(fileSystem, data, "new"), c.landed);
+        EXPECT_EQ(static_cast<bool>(writeDataFile(fileSystem, data, "new")), c.landed);
         EXPECT_EQ(TemporaryFolder::read(data), c.landed ? "new" : "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
             << "no partial file is left beside the data file";
@@ -109,6 +110,20 @@ TEST(DataFileWriterTest, FailsCleanlyInAFolderThatIsGone)
 {
     TemporaryFolder folder;
     EXPECT_FALSE(writeDataFile(FileSystem::posix(), folder.file("missing/store.json"), "x"));
+}
+
+
+TEST(DataFileWriterTest, AFailureCarriesTheSystemsReasonOfTheFirstAttempt)
+{
+    TemporaryFolder folder;
+    const auto data = folder.file("store.json");
+    FaultyFileSystem fileSystem;
+    fileSystem.failWrites = 1;
+    fileSystem.failReplaces = 1;
+    const FileResult result = writeDataFile(fileSystem, data, "new");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), std::errc::no_space_on_device);
+    EXPECT_EQ(result.errorText(), std::error_code(ENOSPC, std::system_category()).message());
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using namespace storetest;
 
 class DataStoreBackupTest : public StoreTest {
 protected:
-    std::unique_ptr<DesktopDataStore> openWith(const LocalBackupBundle& contents)
+    std::shared_ptr<DesktopDataStore> openWith(const LocalBackupBundle& contents)
     {
         writeDataFile(contents);
         return open();
@@ -30,14 +30,14 @@ TEST_F(DataStoreBackupTest, ExportIsTheWholeDataSetNowAndChangesNothing)
     const auto stored = bundle({player(1, "Ann")}, {match(10)}, {tournament(20, "Cup")}, {group(30, "Mondays")});
     const auto store = openWith(stored);
     clock.advance(std::chrono::hours(2));
-    const std::string before = TemporaryFolder::read(dataFile());
+    const std::string before = dataFileText();
 
     const auto exported = decodeBackupBundle(store->exportBackupData());
 
     auto expected = stored;
     expected.exportedAt = clock.now();
     EXPECT_EQ(exported, expected);
-    EXPECT_EQ(TemporaryFolder::read(dataFile()), before);
+    EXPECT_EQ(dataFileText(), before);
 }
 
 TEST_F(DataStoreBackupTest, ImportAppendsUnknownRecordsKeepsKnownOnesAndTakesTheSettings)
@@ -130,7 +130,7 @@ TEST_F(DataStoreBackupTest, ABackupThatDoesNotDecodeChangesNothingAndWritesNothi
     };
     const auto store = open();
     const auto before = contents(*store, {});
-    const std::string fileBefore = TemporaryFolder::read(dataFile());
+    const std::string fileBefore = dataFileText();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Counter heard(store->playersChanged());
@@ -146,7 +146,7 @@ TEST_F(DataStoreBackupTest, ABackupThatDoesNotDecodeChangesNothingAndWritesNothi
         EXPECT_EQ(heard.count, 0);
         EXPECT_EQ(fileSystem.writes, writes);
     }
-    EXPECT_EQ(TemporaryFolder::read(dataFile()), fileBefore);
+    EXPECT_EQ(dataFileText(), fileBefore);
 }
 
 TEST_F(DataStoreBackupTest, AnImportWhoseSaveFailsIsReportedAndKeptForTheNextSave)

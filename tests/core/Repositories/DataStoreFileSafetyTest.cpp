@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace oxbeam {
 namespace {
 
@@ -14,7 +16,7 @@ class DataStoreFileSafetyTest : public StoreTest {
 protected:
     std::string asideFile(const char* suffix = "") const
     {
-        return dataFile() + ".unreadable-2024-03-01T10:00:00Z" + suffix;
+        return dataFile() + ".unreadable-20240301T100000Z" + suffix;
     }
 };
 
@@ -44,7 +46,7 @@ TEST_F(DataStoreFileSafetyTest, AnUnreadableFileIsKeptAsideAndTheHistoryOutlives
             EXPECT_TRUE(store.matches().empty());
             store.upsertMatch(match(11));
         }
-        const std::string aside = data + ".unreadable-2024-03-01T10:00:00Z";
+        const std::string aside = data + ".unreadable-20240301T100000Z";
         EXPECT_EQ(TemporaryFolder::read(aside), c.bytes) << "the unreadable file is kept byte for byte";
 
         DesktopDataStore restarted(DesktopDataStore::Location::folder(here.path()), clock, ids, fileSystem);
@@ -56,33 +58,101 @@ TEST_F(DataStoreFileSafetyTest, AnUnreadableFileIsKeptAsideAndTheHistoryOutlives
 
 TEST_F(DataStoreFileSafetyTest, AnEarlierUnreadableFileIsNeverReplaced)
 {
-    TemporaryFolder::write(asideFile(), "kept from this morning");
-    TemporaryFolder::write(asideFile("-2"), "kept from an hour ago");
-    TemporaryFolder::write(dataFile(), "garbage");
+    // Also where the file system has neither RENAME_NOREPLACE nor hard links (FAT, exFAT).
+    for (const bool plainRenameOnly : {false, true}) {
+        SCOPED_TRACE(plainRenameOnly ? "plain rename only" : "renameat2");
+        for (const char* suffix : {"", "-2", "-3"}) std::filesystem::remove(asideFile(suffix));
+        fileSystem.plainRenameOnly = plainRenameOnly;
+        TemporaryFolder::write(asideFile(), "kept from this morning");
+        TemporaryFolder::write(asideFile("-2"), "kept from an hour ago");
+        TemporaryFolder::write(dataFile(), "garbage");
 
-    open();
+        const auto store = open();
 
-    EXPECT_EQ(TemporaryFolder::read(asideFile()), "kept from this morning");
-    EXPECT_EQ(TemporaryFolder::read(asideFile("-2")), "kept from an hour ago");
-    EXPECT_EQ(TemporaryFolder::read(asideFile("-3")), "garbage");
+        EXPECT_EQ(TemporaryFolder::read(asideFile()), "kept from this morning");
+        EXPECT_EQ(TemporaryFolder::read(asideFile("-2")), "kept from an hour ago");
+        EXPECT_EQ(TemporaryFolder::read(asideFile("-3")), "garbage");
+        EXPECT_FALSE(store->lastWrite().failed);
+        EXPECT_EQ(readDataFile(), contents(*store, clock.now())) << "a fresh data file took its place";
+    }
 }
 
-TEST_F(DataStoreFileSafetyTest, AFileThatCannotBeReadIsKeptAsideToo)
+TEST_F(DataStoreFileSafetyTest, WithoutRenameNoReplaceOrHardLinksTheFileIsStillMovedAside)
 {
-    writeDataFile(bundle({player(1, "Ann")}, {match(10)}));
-    const std::string before = TemporaryFolder::read(dataFile());
-    fileSystem.readsFail = true; // no access, an I/O error: not the same as no file
+    fileSystem.plainRenameOnly = true;
+    TemporaryFolder::write(dataFile(), "{\"players\": ");
 
     const auto store = open();
+    store->upsertMatch(match(10));
 
-    EXPECT_EQ(store->players().size(), 2u);
-    EXPECT_EQ(TemporaryFolder::read(asideFile()), before);
+    EXPECT_EQ(TemporaryFolder::read(asideFile()), "{\"players\": ");
+    EXPECT_EQ(asideFile().find(':'), std::string::npos) << "no ':' that FAT refuses";
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"store.json", "store.json.unreadable-20240301T100000Z"}));
+    EXPECT_EQ(readDataFile(), contents(*store, clock.now()));
 }
+
+// An open or read error says nothing about the bytes: the file may be whole and only held
+// for a moment (a lease on a network share) or out of reach this run.
+TEST_F(DataStoreFileSafetyTest, ATransientReadErrorIsTriedAgainAndTheFileLoads)
+{
+    for (const int error : {EINTR, EAGAIN, EWOULDBLOCK}) {
+        SCOPED_TRACE(error);
+        writeDataFile(bundle({player(1, "Ann")}, {match(10)}));
+        fileSystem.readError = error;
+        fileSystem.failingReads = 3;
+
+        const auto store = open();
+
+        EXPECT_EQ(idsOf(store->players()), std::vector<Uuid>{id(1)});
+        EXPECT_EQ(idsOf(store->matches()), std::vector<Uuid>{id(10)});
+        EXPECT_FALSE(store->lastWrite().failed);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"}) << "nothing moved aside";
+    }
+}
+
+TEST_F(DataStoreFileSafetyTest, AFileThatStaysUnreadableIsLeftAloneAndNothingIsWrittenThisRun)
+{
+    for (const int error : {EIO, EMFILE, EACCES, EWOULDBLOCK}) {
+        SCOPED_TRACE(error);
+        fileSystem.readsFail = false;
+        writeDataFile(bundle({player(1, "Ann")}, {match(10)}));
+        const std::string before = dataFileText();
+        fileSystem.readError = error;
+        fileSystem.readsFail = true;
+        const int writes = fileSystem.writes;
+        {
+            const auto store = open();
+            EXPECT_EQ(store->players().size(), 2u) << "the store starts as with no file";
+            EXPECT_EQ(store->lastWrite(),
+                      (DataFileWriteState{.failed = true,
+                                          .errorText = "store.json: " + std::error_code(error, std::system_category()).message()}));
+            store->upsertMatch(match(11));
+            store->saveAll();
+            EXPECT_THROW(store->importBackupData(store->exportBackupData()), DataFileSaveError);
+            EXPECT_TRUE(store->lastWrite().failed);
+        }
+        EXPECT_EQ(fileSystem.writes, writes) << "not even at the end";
+        EXPECT_EQ(TemporaryFolder::read(dataFile()), before);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
+    }
+}
+
+TEST_F(DataStoreFileSafetyTest, SomethingThatIsNoRegularFileIsLeftAlone)
+{
+    ASSERT_EQ(::mkfifo(dataFile().c_str(), 0600), 0);
+    const auto store = open();
+    store->upsertMatch(match(10));
+    EXPECT_TRUE(store->lastWrite().failed);
+    EXPECT_EQ(fileSystem.writes, 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(dataFile()));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
+}
+
 
 TEST_F(DataStoreFileSafetyTest, WhenTheFileCannotBeMovedAsideNothingIsWrittenThisRun)
 {
     TemporaryFolder::write(dataFile(), "{\"matches\": \"a year of history, damaged\"}");
-    const std::string before = TemporaryFolder::read(dataFile());
+    const std::string before = dataFileText();
     fileSystem.movesFail = true;
 
     const auto store = open();
@@ -92,14 +162,18 @@ TEST_F(DataStoreFileSafetyTest, WhenTheFileCannotBeMovedAsideNothingIsWrittenThi
     EXPECT_THROW(store->importBackupData(store->exportBackupData()), DataFileSaveError);
 
     EXPECT_EQ(fileSystem.writes, 0);
-    EXPECT_EQ(TemporaryFolder::read(dataFile()), before);
+    EXPECT_EQ(dataFileText(), before);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"});
+    EXPECT_TRUE(store->lastWrite().failed) << "and says so";
+    EXPECT_NE(store->lastWrite().errorText.find(std::error_code(EACCES, std::system_category()).message()),
+              std::string::npos);
 }
 
 TEST_F(DataStoreFileSafetyTest, LoadAllKeepsAFileThatTurnedUnreadableAside)
 {
     const auto store = open();
     store->upsertMatch(match(10));
+    settle();
     TemporaryFolder::write(dataFile(), "damaged");
 
     store->loadAll();
@@ -114,11 +188,13 @@ TEST_F(DataStoreFileSafetyTest, APowerCutBeforeTheRenameLeavesTheOldFileWhole)
 {
     const auto store = open();
     store->upsertMatch(match(10));
-    const std::string saved = TemporaryFolder::read(dataFile());
+    const std::string saved = dataFileText();
 
     fileSystem.powerCutBeforeRename = true;
-    EXPECT_THROW(store->upsertMatch(match(11)), PowerCut);
-    EXPECT_EQ(TemporaryFolder::read(dataFile()), saved);
+    store->upsertMatch(match(11));
+    store->waitForWrites(); // the writer thread stopped at the rename
+    EXPECT_TRUE(store->lastWrite().failed);
+    EXPECT_EQ(dataFileText(), saved);
 
     fileSystem.powerCutBeforeRename = false;
     const auto restarted = open();
@@ -140,7 +216,7 @@ TEST_F(DataStoreFileSafetyTest, TheFileEqualsAFreshFullEncodingAfterASeriesOfCha
     const auto store = open();
     auto live = played::openMatch(players, 0, clock.now(), random, matchIds);
     auto expectFileIsFreshEncoding = [&](const char* step) {
-        EXPECT_EQ(TemporaryFolder::read(dataFile()), encodeBackupBundle(contents(*store, clock.now()))) << step;
+        EXPECT_EQ(dataFileText(), encodeBackupBundle(contents(*store, clock.now()))) << step;
     };
 
     store->upsertMatch(live);
@@ -174,7 +250,7 @@ TEST_F(DataStoreFileSafetyTest, TheFileEqualsAFreshFullEncodingAfterASeriesOfCha
     store->upsertMatch(store->matches().back());
     store->deletePlayer(players[0].id);
     expectFileIsFreshEncoding("the imported match stored again");
-    EXPECT_EQ(store->exportBackupData(), TemporaryFolder::read(dataFile()));
+    EXPECT_EQ(store->exportBackupData(), dataFileText());
 }
 
 // Each way a stored record can change, after every record's text has been kept by a save:
@@ -240,7 +316,7 @@ TEST_F(DataStoreFileSafetyTest, EveryPathThatChangesARecordReachesTheNextFile)
         clock.advance(std::chrono::minutes(1));
         c.change(*store);
         store->saveAll();
-        EXPECT_EQ(TemporaryFolder::read(dataFile()), encodeBackupBundle(contents(*store, clock.now())));
+        EXPECT_EQ(dataFileText(), encodeBackupBundle(contents(*store, clock.now())));
     }
 }
 

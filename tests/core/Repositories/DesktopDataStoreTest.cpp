@@ -53,6 +53,7 @@ TEST_F(DesktopDataStoreTest, CreatesAMissingDataFolderPrivately)
 {
     const std::string nested = folder.file("a/b/Oxbeam");
     DesktopDataStore store(DesktopDataStore::Location::folder(nested), clock, ids, fileSystem);
+    store.waitForWrites();
     EXPECT_EQ(store.storeFilePath(), nested + "/store.json");
     EXPECT_TRUE(std::filesystem::exists(nested + "/store.json"));
     EXPECT_EQ(std::filesystem::status(nested).permissions() & std::filesystem::perms::all,
@@ -80,12 +81,12 @@ TEST_F(DesktopDataStoreTest, AFileWithPlayersIsLoadedAndNotRewritten)
 {
     const auto stored = bundle({player(1, "Ann"), player(2, "Ben")}, {match(10)});
     writeDataFile(stored);
-    const std::string before = TemporaryFolder::read(dataFile());
+    const std::string before = dataFileText();
 
     const auto store = open();
 
     EXPECT_EQ(contents(*store, stored.exportedAt), stored);
-    EXPECT_EQ(TemporaryFolder::read(dataFile()), before);
+    EXPECT_EQ(dataFileText(), before);
     EXPECT_EQ(fileSystem.writes, 0);
 }
 
@@ -288,7 +289,7 @@ TEST_F(DesktopDataStoreTest, TheFileListsItsMembersSortedWithVersionOneAndWholeS
 {
     clock.set(at("2024-03-01T10:00:00Z") + std::chrono::milliseconds(750));
     const auto store = open();
-    const std::string text = TemporaryFolder::read(dataFile());
+    const std::string text = dataFileText();
 
     std::vector<std::size_t> positions;
     for (const char* key : {"exportedAt", "matches", "playerGroups", "players", "settings", "tournaments", "version"}) {

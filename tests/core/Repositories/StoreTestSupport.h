@@ -15,7 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -114,38 +119,51 @@ struct PowerCut : std::runtime_error {
     PowerCut() : std::runtime_error("power cut") {}
 };
 
-// The real file system with steps that can be made to fail, and a count of every call.
+// The real file system with steps that can be made to fail, and a count of every call. The
+// store's writer thread calls it too: the switches and counts are atomic, and writes can be
+// held at their start until the test lets them go.
 class FaultyFileSystem : public FileSystem {
 public:
-    bool readsFail = false;
-    bool writesFail = false;
-    bool movesFail = false;
-    bool powerCutBeforeRename = false;
-    int calls = 0;
-    int writes = 0;
+    std::atomic<bool> readsFail = false;
+    // Reads that fail before they work again (with readError), for transient errors.
+    std::atomic<int> failingReads = 0;
+    std::atomic<int> readError = EIO;
+    std::atomic<bool> writesFail = false;
+    std::atomic<int> writeError = ENOSPC;
+    std::atomic<bool> movesFail = false;
+    // A file system without renameat2(RENAME_NOREPLACE) and hard links (FAT, exFAT).
+    std::atomic<bool> plainRenameOnly = false;
+    std::atomic<bool> powerCutBeforeRename = false;
+    std::atomic<int> calls = 0;
+    std::atomic<int> reads = 0;
+    std::atomic<int> writes = 0;
 
-    std::optional<std::string> readFile(const std::string& path, bool* missing) override
+    std::optional<std::string> readFile(const std::string& path, std::error_code* error) override
     {
         ++calls;
-        if (readsFail) {
-            if (missing) *missing = false;
+        ++reads;
+        if (readsFail || failingReads > 0) {
+            if (failingReads > 0) --failingReads;
+            if (error) *error = std::error_code(readError, std::system_category());
             return std::nullopt;
         }
-        return FileSystem::readFile(path, missing);
+        return FileSystem::readFile(path, error);
     }
-    bool writeFileDurably(const std::string& path, std::string_view bytes) override
+    FileResult writeFileDurably(const std::string& path, std::string_view bytes) override
     {
         ++calls;
         ++writes;
-        return !writesFail && FileSystem::writeFileDurably(path, bytes);
+        waitWhileHeld();
+        if (writesFail) return FileResult::failure(writeError);
+        return FileSystem::writeFileDurably(path, bytes);
     }
-    bool replaceFile(const std::string& from, const std::string& to) override
+    FileResult replaceFile(const std::string& from, const std::string& to) override
     {
         ++calls;
         if (powerCutBeforeRename) throw PowerCut();
         return FileSystem::replaceFile(from, to);
     }
-    bool removeFile(const std::string& path) override
+    FileResult removeFile(const std::string& path) override
     {
         ++calls;
         return FileSystem::removeFile(path);
@@ -160,34 +178,129 @@ public:
         ++calls;
         return FileSystem::createDirectories(path, mode);
     }
-    bool moveWithoutReplacing(const std::string& from, const std::string& to) override
+    FileResult renameWithoutReplacing(const std::string& from, const std::string& to) override
     {
         ++calls;
-        return !movesFail && FileSystem::moveWithoutReplacing(from, to);
+        if (plainRenameOnly) return FileResult::failure(EINVAL);
+        return FileSystem::renameWithoutReplacing(from, to);
     }
+    FileResult link(const std::string& from, const std::string& to) override
+    {
+        ++calls;
+        if (plainRenameOnly) return FileResult::failure(EPERM);
+        return FileSystem::link(from, to);
+    }
+    FileResult moveWithoutReplacing(const std::string& from, const std::string& to) override
+    {
+        ++calls;
+        if (movesFail) return FileResult::failure(EACCES);
+        return FileSystem::moveWithoutReplacing(from, to);
+    }
+
+    // Writes stop at their start until release(); waitUntilHeld() returns once one waits there.
+    void hold()
+    {
+        const std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        changed_.notify_all();
+    }
+    void waitUntilHeld()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return waiting_ > 0; });
+    }
+
+private:
+    void waitWhileHeld()
+    {
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !holding_; });
+        --waiting_;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool holding_ = false;
+    int waiting_ = 0;
 };
 
-// A temporary data folder, a clock that only moves when told and counting ids.
+// Runs what the store posts to its owner's thread when the test drains it, as the event
+// loop of the application would.
+class OwnerThreadQueue {
+public:
+    DesktopDataStore::OwnerThreadPoster poster()
+    {
+        return [this](std::function<void()> task) {
+            const std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        };
+    }
+    // Runs every task posted so far; how many.
+    int drain()
+    {
+        std::vector<std::function<void()>> tasks;
+        {
+            const std::lock_guard lock(mutex_);
+            tasks.swap(tasks_);
+        }
+        for (auto& task : tasks) task();
+        return static_cast<int>(tasks.size());
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> tasks_;
+};
+
+// A temporary data folder, a clock that only moves when told and counting ids. The stores it
+// opens post to `ownerThread`; what reads or writes the folder first waits for their writes.
 class StoreTest : public ::testing::Test {
 protected:
     TemporaryFolder folder;
     FixedClock clock{at("2024-03-01T10:00:00Z")};
     SequentialUuidGenerator ids{1000};
     FaultyFileSystem fileSystem;
+    OwnerThreadQueue ownerThread;
 
     std::string dataFile() const { return folder.file("store.json"); }
-    std::unique_ptr<DesktopDataStore> open()
+    std::shared_ptr<DesktopDataStore> open()
     {
-        return std::make_unique<DesktopDataStore>(DesktopDataStore::Location::folder(folder.path()), clock, ids,
-                                                  fileSystem);
+        auto store = std::make_shared<DesktopDataStore>(DesktopDataStore::Location::folder(folder.path()), clock, ids,
+                                                        fileSystem, ownerThread.poster());
+        opened_.push_back(store);
+        store->waitForWrites(); // the seeding save, when there was one
+        return store;
     }
-    void writeDataFile(const LocalBackupBundle& contents) const
+    // Until the folder holds what every open store has saved.
+    void settle()
     {
+        for (const auto& weak : opened_) {
+            if (const auto store = weak.lock()) store->waitForWrites();
+        }
+    }
+    void writeDataFile(const LocalBackupBundle& contents)
+    {
+        settle();
         TemporaryFolder::write(dataFile(), encodeBackupBundle(contents));
     }
-    LocalBackupBundle readDataFile() const { return decodeBackupBundle(TemporaryFolder::read(dataFile())); }
-    std::vector<std::string> folderEntries() const
+    std::string dataFileText()
     {
+        settle();
+        return TemporaryFolder::read(dataFile());
+    }
+    LocalBackupBundle readDataFile() { return decodeBackupBundle(dataFileText()); }
+    std::vector<std::string> folderEntries()
+    {
+        settle();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
             names.push_back(entry.path().filename().string());
@@ -195,6 +308,9 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+
+private:
+    std::vector<std::weak_ptr<DesktopDataStore>> opened_;
 };
 
 // Counts the notifications of one signal.

@@ -85,11 +85,10 @@ inline GameRules rules(GameMode mode, std::int64_t startingScore = 501)
     return result;
 }
 
-// A store that writes on a thread of its own is read only after its writes are done.
-template <class Store>
-void waitForStoreWrites(Store& store)
+// The store writes on a thread of its own: its file is read only after its writes are done.
+inline void waitForStoreWrites(DesktopDataStore& store)
 {
-    if constexpr (requires { store.waitForWrites(); }) store.waitForWrites();
+    store.waitForWrites();
 }
 
 class LiveFixture : public ::testing::Test {
