@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace oxbeam {
 
 namespace {
@@ -49,12 +51,14 @@ DesktopStatisticsView::DesktopStatisticsView(AppContext& context, QWidget* paren
     picker_ = new QComboBox(frame_->content());
     picker_->setObjectName(QStringLiteral("statisticsPlayerPicker"));
     picker_->setAccessibleName(QStringLiteral("Player"));
-    picker_->setFixedWidth(pickerWidth - pickerLabel_->sizeHint().width() - pickerRow->spacing());
     pickerLabel_->setBuddy(picker_);
     pickerRow->addWidget(pickerLabel_);
     pickerRow->addWidget(picker_);
     pickerRow->addStretch(1);
     frame_->stack()->addLayout(pickerRow);
+    // The label and the box together are the picker's width; the row's spacing is known only
+    // once the row sits in the stack, whose spacing it takes.
+    picker_->setFixedWidth(pickerWidth - pickerLabel_->sizeHint().width() - std::max(0, pickerRow->spacing()));
     connect(picker_, &QComboBox::currentIndexChanged, this, &DesktopStatisticsView::pickerChanged);
 
     figuresGrid_ = new QWidget(frame_->content());

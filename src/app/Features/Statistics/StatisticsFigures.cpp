@@ -1,6 +1,22 @@
 #include "Features/Statistics/StatisticsFigures.h"
 
+#include <charconv>
+
 namespace oxbeam::StatisticsFigures {
+
+namespace {
+
+// Fixed decimals as printf writes them in the C locale: an exact half rounds to the even
+// digit (QString::number rounds it up), and never a comma or a group separator.
+QString fixed(double value, int decimals)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) return QString::number(value, 'f', decimals);
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+}
+
+} // namespace
 
 QString placeholder()
 {
@@ -10,13 +26,13 @@ QString placeholder()
 QString percent(std::optional<double> value)
 {
     if (!value) return placeholder();
-    return QString::number(*value, 'f', 1) + u'%';
+    return fixed(*value, 1) + u'%';
 }
 
 QString average(std::optional<double> value)
 {
     if (!value) return placeholder();
-    return QString::number(*value, 'f', 2);
+    return fixed(*value, 2);
 }
 
 QString whole(std::optional<std::int64_t> value)

@@ -6,6 +6,7 @@
 #include "app/Features/LibraryTestSupport.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <clocale>
 
@@ -189,6 +190,16 @@ TEST_F(Statistics, WithoutPlayersOnlyThePickerShows)
     EXPECT_TRUE(statistics().figures().empty());
     EXPECT_FALSE(statistics().heatmap()->isVisible());
     EXPECT_FALSE(statistics().picker()->accessibleName().isEmpty());
+}
+
+TEST_F(Statistics, ThePickerWithItsLabelIs300Wide)
+{
+    seed();
+    select(DesktopSection::statistics);
+    QComboBox* picker = statistics().picker();
+    auto* label = statistics().findChild<QLabel*>(QStringLiteral("statisticsPickerLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(picker->geometry().right() + 1 - label->geometry().left(), 300);
 }
 
 TEST_F(Statistics, APlayerWithoutFinishedMatchesHasAnEmptyHeatMap)

@@ -58,6 +58,17 @@ TEST_F(Formats, FullStopNoGroupingAndADashForNoData)
     EXPECT_EQ(StatisticsFigures::placeholder(), QString(QChar(0x2014)));
 }
 
+// A value exactly halfway between two shown values rounds as printf does: to the even
+// digit (361 points in 24 darts is 45.125 exactly, which printf shows as 45.12).
+TEST_F(Formats, ExactHalvesRoundAsPrintfDoes)
+{
+    EXPECT_EQ(StatisticsFigures::average(45.125), QStringLiteral("45.12"));
+    EXPECT_EQ(StatisticsFigures::average(0.375), QStringLiteral("0.38"));
+    EXPECT_EQ(StatisticsFigures::percent(12.25), QStringLiteral("12.2%"));
+    EXPECT_EQ(StatisticsFigures::percent(0.75), QStringLiteral("0.8%"));
+    EXPECT_EQ(StatisticsFigures::percent(99.96), QStringLiteral("100.0%"));
+}
+
 TEST_F(Formats, APlayerWithoutMatchesShowsZerosAndDashes)
 {
     const auto figures = StatisticsFigures::of(test::emptyStatistics(test::testId(1)));
