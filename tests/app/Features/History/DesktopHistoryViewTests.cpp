@@ -106,7 +106,8 @@ TEST_F(History, DeleteRemovesTheMatchOfTheRowWhoseButtonWasPressedAndOnlyThatRow
     EXPECT_EQ(removed[0][1].toInt(), 2);
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(history().model()->rowCount(), 3);
-    // The data file holds it too.
+    // The data file holds it too, once the store's writer is done.
+    context().store().waitForWrites();
     DesktopDataStore reread(DesktopDataStore::Location::folder(app().dataFolder().toStdString()));
     EXPECT_EQ(reread.matches().size(), 3u);
 
