@@ -1,15 +1,39 @@
 #pragma once
 
+#include "Models/JsonCodec.h"
+#include "Models/JsonValue.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace oxbeam {
 
-// Text that is not one JSON value (with nothing after it), or that holds a number beyond the
-// range of a double, is unreadable: JsonDecodingError "not valid JSON ...".
-nlohmann::json parseJsonText(std::string_view text);
+// Bytes the reader may look at (never change) past the end of a text it is given in place.
+inline constexpr std::size_t jsonTextPadding = 64;
+
+// Reads the one JSON value of the text with read(JsonValue&). Text that is not one JSON value
+// (with nothing after it but blanks), or that holds a number beyond the range of a double, is
+// unreadable: JsonDecodingError "not valid JSON ...", before anything is read. A text followed
+// by at least jsonTextPadding readable bytes (`padded`) is read where it stands, else from a copy.
+void readJsonText(std::string_view text, bool padded, void (*read)(void* context, JsonValue& value), void* context);
+
+template <class Read>
+void readJsonText(std::string_view text, bool padded, Read&& read)
+{
+    readJsonText(text, padded, [](void* context, JsonValue& value) { (*static_cast<Read*>(context))(value); }, &read);
+}
+
+// The text's value read as a T.
+template <class T>
+T decodeJsonText(std::string_view text)
+{
+    std::optional<T> result;
+    readJsonText(text, false, [&](JsonValue& value) { result = JsonCodec<T>::decode(value); });
+    return std::move(*result);
+}
 
 // Pretty-printed with two-space indentation, members sorted by name at every level. Never fails:
 // bytes that are not UTF-8 in a text are written as U+FFFD.

@@ -7,6 +7,7 @@
 #include "Models/JsonPlayerGroupPreset.h"
 #include "Models/JsonPlayerProfile.h"
 #include "Models/JsonText.h"
+#include "Models/Signal.h"
 #include "Models/JsonTournamentRecord.h"
 #include "Repositories/DataFileWriter.h"
 #include "Repositories/DataFolder.h"
@@ -14,6 +15,7 @@
 #include "Repositories/JsonLocalBackupBundle.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 
@@ -60,6 +62,25 @@ void upsert(EncodedRecordList<T>& list, const T& item, bool atFront)
     } else {
         list.insert(atFront ? 0 : list.items().size(), item);
     }
+}
+
+// The file's bytes with room after them for the JSON reader to read them in place.
+std::shared_ptr<const std::string> readableInPlace(std::string bytes)
+{
+    if (bytes.capacity() - bytes.size() < jsonTextPadding) bytes.reserve(bytes.size() + jsonTextPadding);
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
+// Assigns the records read from the data file, keeping their texts in it, and tells observers
+// when they differ from those held.
+template <class T>
+void assignRead(EncodedRecordList<T>& list, std::vector<T> items, const std::vector<std::string_view>& texts,
+                const std::shared_ptr<const std::string>& file, Signal<>& changed)
+{
+    const bool differ = list.items() != items;
+    if (differ) list.assign(std::move(items));
+    list.keepReadTexts(texts, file);
+    if (differ) changed.notify();
 }
 
 // Assigns and reports whether observers must hear of it (only when the value differs).
@@ -120,22 +141,22 @@ void DesktopDataStore::seedDefaultPlayers()
 DesktopDataStore::FileRead DesktopDataStore::readStoreFile()
 {
     bool missing = false;
-    const auto bytes = fileSystem_.readFile(*storeFile_, &missing);
+    auto bytes = fileSystem_.readFile(*storeFile_, &missing);
     if (!bytes) return missing ? FileRead::missing : FileRead::failed;
-    LocalBackupBundle bundle;
+    const auto file = readableInPlace(std::move(*bytes));
+    ReadBackupBundle read;
     try {
-        bundle = decodeBackupBundle(*bytes);
+        read = readBackupBundleInPlace(*file);
     } catch (const JsonDecodingError&) {
         return FileRead::failed;
-    } catch (const nlohmann::json::exception&) {
-        return FileRead::failed;
     }
-    setPlayers(std::move(bundle.players));
-    setPlayerGroups(std::move(bundle.playerGroups));
-    setMatches(std::move(bundle.matches));
-    setTournaments(std::move(bundle.tournaments));
-    setSettings(bundle.settings);
-    // Encode now rather than in the first save, which usually follows the first dart.
+    assignRead(players_, std::move(read.bundle.players), read.playerTexts, file, playersChanged_);
+    assignRead(playerGroups_, std::move(read.bundle.playerGroups), read.playerGroupTexts, file, playerGroupsChanged_);
+    assignRead(matches_, std::move(read.bundle.matches), read.matchTexts, file, matchesChanged_);
+    assignRead(tournaments_, std::move(read.bundle.tournaments), read.tournamentTexts, file, tournamentsChanged_);
+    setSettings(read.bundle.settings);
+    // Encode now what the file did not hold in the writer's form, rather than in the first
+    // save, which usually follows the first dart.
     matches_.encodeMissing();
     tournaments_.encodeMissing();
     return FileRead::loaded;

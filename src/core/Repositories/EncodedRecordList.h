@@ -5,7 +5,9 @@
 #include "Repositories/IndentedJsonText.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,7 +17,8 @@ namespace oxbeam {
 // One of the store's lists together with the JSON text of each of its records, as that text
 // stands inside the data file. Every save writes the whole list, but only records that changed
 // since the last save are encoded again; all changes go through here, so a text can never
-// belong to an older version of its record.
+// belong to an older version of its record. A record read from the data file keeps its text
+// where it stands in the file's bytes (shared by all such records) rather than a copy.
 template <class T>
 class EncodedRecordList {
 public:
@@ -27,7 +30,7 @@ public:
         std::unordered_map<Uuid, std::size_t> held;
         held.reserve(items_.size());
         for (std::size_t i = 0; i < items_.size(); ++i) held.emplace(items_[i].id, i);
-        std::vector<std::string> texts(items.size());
+        std::vector<RecordText> texts(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             const auto found = held.find(items[i].id);
             if (found != held.end() && items_[found->second] == items[i]) texts[i] = texts_[found->second];
@@ -38,12 +41,21 @@ public:
     void replace(std::size_t index, T item)
     {
         items_[index] = std::move(item);
-        texts_[index].clear();
+        texts_[index] = RecordText();
+    }
+
+    // The records just assigned were read from `file`; `texts[i]`, where not empty, is the
+    // text of record i in it, exactly as elementText would make it.
+    void keepReadTexts(const std::vector<std::string_view>& texts, const std::shared_ptr<const std::string>& file)
+    {
+        for (std::size_t i = 0; i < texts_.size() && i < texts.size(); ++i) {
+            if (texts_[i].empty() && !texts[i].empty()) texts_[i] = RecordText{file, texts[i], {}};
+        }
     }
     void insert(std::size_t index, T item)
     {
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
-        texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(index), std::string());
+        texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(index), RecordText());
     }
     void append(T item) { insert(items_.size(), std::move(item)); }
 
@@ -67,7 +79,7 @@ public:
     void encodeMissing() const
     {
         for (std::size_t i = 0; i < items_.size(); ++i) {
-            if (texts_[i].empty()) texts_[i] = elementText(items_[i]);
+            if (texts_[i].empty()) texts_[i] = RecordText{{}, {}, elementText(items_[i])};
         }
     }
 
@@ -83,7 +95,7 @@ public:
         out += "[\n";
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             if (i != 0) out += ",\n";
-            out += texts_[i];
+            out += texts_[i].text();
         }
         out += "\n  ]";
     }
@@ -92,7 +104,7 @@ public:
     std::size_t textSize() const
     {
         std::size_t size = 8;
-        for (const auto& text : texts_) size += text.size() + 2;
+        for (const auto& text : texts_) size += text.text().size() + 2;
         return size;
     }
 
@@ -100,9 +112,19 @@ public:
     static std::string elementText(const T& item) { return indentedJsonText(toJson(item), 2); }
 
 private:
+    // Either a part of the data file's bytes, kept alive by `file`, or an encoding of its own.
+    struct RecordText {
+        std::shared_ptr<const std::string> file;
+        std::string_view inFile;
+        std::string own;
+
+        std::string_view text() const { return file ? inFile : std::string_view(own); }
+        bool empty() const { return text().empty(); }
+    };
+
     std::vector<T> items_;
     // Empty: not encoded since the record last changed. An encoded record is never empty.
-    mutable std::vector<std::string> texts_;
+    mutable std::vector<RecordText> texts_;
 };
 
 } // namespace oxbeam

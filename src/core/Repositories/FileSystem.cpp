@@ -10,6 +10,8 @@ namespace oxbeam {
 
 namespace {
 
+constexpr std::size_t readSpareBytes = 64;
+
 std::string parentFolder(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
@@ -44,6 +46,9 @@ std::optional<std::string> FileSystem::readFile(const std::string& path, bool* m
         return std::nullopt;
     }
     std::string bytes;
+    // Room for the whole file and for readers that look a little past its end (the JSON reader
+    // reads in place when it can), so that reading copies nothing.
+    bytes.reserve(static_cast<std::size_t>(info.st_size) + readSpareBytes);
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -43,6 +43,100 @@ bool nestsTooDeeply(std::string_view text)
     return false;
 }
 
+// Where a record of one of the four lists stands: two levels deep.
+constexpr std::size_t recordDepth = 2;
+
+// The length of the value at `start` (an object or array `depth` levels deep) when every blank
+// in it is where writeJsonText puts one, else 0: a line break and two spaces per level after
+// an opening bracket, after a comma and before a closing bracket, one space after a colon, none
+// elsewhere, and nothing between the brackets of an empty array or object.
+std::size_t writerLayoutLength(const char* start, std::size_t depth)
+{
+    const char* p = start;
+    std::size_t level = depth;
+    const auto lineBreak = [&](std::size_t indent) {
+        if (*p != '\n') return false;
+        ++p;
+        for (std::size_t i = 0; i < 2 * indent; ++i, ++p) {
+            if (*p != ' ') return false;
+        }
+        return *p != ' ';
+    };
+    for (;;) {
+        const char c = *p;
+        switch (c) {
+        case '{':
+        case '[':
+            ++p;
+            if (*p == (c == '{' ? '}' : ']')) {
+                ++p;
+                if (level == depth) return static_cast<std::size_t>(p - start);
+                break;
+            }
+            ++level;
+            if (!lineBreak(level)) return 0;
+            break;
+        case ',':
+            ++p;
+            if (!lineBreak(level)) return 0;
+            break;
+        case ':':
+            ++p;
+            if (*p != ' ') return 0;
+            ++p;
+            if (*p == ' ') return 0;
+            break;
+        case '\n':
+            if (level == depth || !lineBreak(level - 1)) return 0;
+            if (*p != '}' && *p != ']') return 0;
+            ++p;
+            if (--level == depth) return static_cast<std::size_t>(p - start);
+            break;
+        case '"':
+            for (++p; *p != '"'; ++p) {
+                if (*p == '\\') ++p;
+            }
+            ++p;
+            break;
+        case ' ':
+        case '\t':
+        case '\r':
+        case '}':
+        case ']':
+            return 0;
+        default: ++p; break;
+        }
+    }
+}
+
+// The record's text in the document, its indentation included, where it is the writer's.
+std::string_view writerText(const char* start, bool writerSpelling)
+{
+    if (!writerSpelling || *start != '{') return {};
+    const std::size_t indent = 2 * recordDepth;
+    for (std::size_t i = 1; i <= indent; ++i) {
+        if (start[-static_cast<std::ptrdiff_t>(i)] != ' ') return {};
+    }
+    if (start[-static_cast<std::ptrdiff_t>(indent) - 1] != '\n') return {};
+    const std::size_t length = writerLayoutLength(start, recordDepth);
+    if (length == 0) return {};
+    return std::string_view(start - indent, indent + length);
+}
+
+// One of the bundle's record lists, with the text of each record where it is the writer's.
+template <class T>
+void readRecordList(JsonValue& value, std::vector<T>& items, std::vector<std::string_view>& texts)
+{
+    items.clear();
+    texts.clear();
+    value.forEachElement([&](JsonValue& element, std::size_t i) {
+        const char* start = element.position();
+        element.context().writerSpelling = true;
+        items.push_back(readJsonElement(i, [&] { return JsonCodec<T>::decode(element); }));
+        texts.push_back(writerText(start, element.context().writerSpelling));
+    });
+}
+
 } // namespace
 
 nlohmann::json JsonCodec<LocalBackupBundle>::encode(const LocalBackupBundle& bundle)
@@ -58,18 +152,19 @@ nlohmann::json JsonCodec<LocalBackupBundle>::encode(const LocalBackupBundle& bun
         .take();
 }
 
-LocalBackupBundle JsonCodec<LocalBackupBundle>::decode(const nlohmann::json& value)
+LocalBackupBundle JsonCodec<LocalBackupBundle>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return LocalBackupBundle{
-        .version = member.required<std::int64_t>("version"),
-        .exportedAt = member.required<Date>("exportedAt"),
-        .players = member.required<std::vector<PlayerProfile>>("players"),
-        .playerGroups = member.required<std::vector<PlayerGroupPreset>>("playerGroups"),
-        .matches = member.required<std::vector<MatchStateSnapshot>>("matches"),
-        .tournaments = member.required<std::vector<TournamentRecord>>("tournaments"),
-        .settings = member.required<AppSettingsModel>("settings"),
-    };
+    LocalBackupBundle bundle;
+    JsonObjectReader(value)
+        .required("version", bundle.version)
+        .required("exportedAt", bundle.exportedAt)
+        .required("players", bundle.players)
+        .required("playerGroups", bundle.playerGroups)
+        .required("matches", bundle.matches)
+        .required("tournaments", bundle.tournaments)
+        .required("settings", bundle.settings)
+        .read();
+    return bundle;
 }
 
 std::string encodeBackupBundle(const LocalBackupBundle& bundle)
@@ -82,7 +177,36 @@ LocalBackupBundle decodeBackupBundle(std::string_view bytes)
     if (nestsTooDeeply(bytes)) {
         throw JsonDecodingError("nested more than " + std::to_string(maxNestingDepth) + " levels deep");
     }
-    return fromJson<LocalBackupBundle>(parseJsonText(bytes));
+    return decodeJsonText<LocalBackupBundle>(bytes);
+}
+
+ReadBackupBundle readBackupBundleInPlace(std::string_view bytes)
+{
+    if (nestsTooDeeply(bytes)) {
+        throw JsonDecodingError("nested more than " + std::to_string(maxNestingDepth) + " levels deep");
+    }
+    ReadBackupBundle read;
+    readJsonText(bytes, true, [&](JsonValue& value) {
+        auto& bundle = read.bundle;
+        const auto players = [&](JsonValue& list) { readRecordList(list, bundle.players, read.playerTexts); };
+        const auto playerGroups = [&](JsonValue& list) {
+            readRecordList(list, bundle.playerGroups, read.playerGroupTexts);
+        };
+        const auto matches = [&](JsonValue& list) { readRecordList(list, bundle.matches, read.matchTexts); };
+        const auto tournaments = [&](JsonValue& list) {
+            readRecordList(list, bundle.tournaments, read.tournamentTexts);
+        };
+        JsonObjectReader(value)
+            .required("version", bundle.version)
+            .required("exportedAt", bundle.exportedAt)
+            .requiredRead("players", players)
+            .requiredRead("playerGroups", playerGroups)
+            .requiredRead("matches", matches)
+            .requiredRead("tournaments", tournaments)
+            .required("settings", bundle.settings)
+            .read();
+    });
+    return read;
 }
 
 } // namespace oxbeam
