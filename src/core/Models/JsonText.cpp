@@ -59,8 +59,13 @@ bool validScalar(ondemand::value& value, json_type type)
 {
     switch (type) {
     case json_type::string: {
+        // Always consumed: the parser would step over a text left unread followed by a colon
+        // as if it were a member name.
         std::string_view token = value.raw_json_token();
-        if (token.find('\\') == std::string_view::npos) return true;
+        if (token.find('\\') == std::string_view::npos) {
+            ondemand::raw_json_string raw;
+            return value.get_raw_json_string().get(raw) == simdjson::SUCCESS;
+        }
         std::string_view text;
         return value.get_string().get(text) == simdjson::SUCCESS;
     }

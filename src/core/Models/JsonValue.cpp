@@ -140,7 +140,9 @@ std::string_view JsonValue::text(std::string_view expected)
     if (token.empty() || token.front() != '"') throwWrongType(expected);
     const std::string_view raw = token.substr(1, token.size() - 2);
     if (raw.find('\\') == std::string_view::npos) {
-        // Nothing to unescape: the text stands in the document as it is.
+        // Nothing to unescape: the text stands in the document as it is. Consumed all the same,
+        // as a text left unread is stepped over only where it cannot be a member name.
+        (void)jsonCheck(value.get_raw_json_string());
         return raw;
     }
     const std::string_view text = jsonCheck(value.get_string());
