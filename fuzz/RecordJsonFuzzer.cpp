@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const oxbeam::JsonDecodingError&) {
         readable = false;
     }
-    if (readable != nlohmann::json::accept(text.begin(), text.end())) {
+    // That library takes a zero byte as the end of the text; here it is text after the value.
+    const bool acceptedThere =
+        text.find('\0') == std::string_view::npos && nlohmann::json::accept(text.begin(), text.end());
+    if (readable != acceptedThere) {
         std::fprintf(stderr, "the reader %s JSON the writer's library %s\n", readable ? "takes" : "refuses",
                      readable ? "refuses" : "takes");
         std::abort();

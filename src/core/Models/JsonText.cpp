@@ -92,6 +92,8 @@ bool validScalar(ondemand::value& value, json_type type)
 // so that reading, which skips what it does not need, only ever meets valid JSON.
 class Validator {
 public:
+    explicit Validator(std::size_t depthLimit) : depthLimit_(depthLimit) {}
+
     bool validate(ondemand::value root)
     {
         if (!enter(root)) return false;
@@ -149,8 +151,7 @@ private:
                 || array.end().get(frame.elementsEnd) != simdjson::SUCCESS) {
                 return false;
             }
-            stack_.push_back(frame);
-            return true;
+            return push(frame);
         }
         if (type == json_type::object) {
             ondemand::object object;
@@ -160,21 +161,28 @@ private:
                 || object.end().get(frame.membersEnd) != simdjson::SUCCESS) {
                 return false;
             }
-            stack_.push_back(frame);
-            return true;
+            return push(frame);
         }
         return validScalar(value, type);
     }
 
+    bool push(const Frame& frame)
+    {
+        if (stack_.size() >= depthLimit_) return false;
+        stack_.push_back(frame);
+        return true;
+    }
+
+    std::size_t depthLimit_;
     std::vector<Frame> stack_;
 };
 
 // Whether the text is one JSON value; leaves the document at its start.
-bool isOneJsonValue(ondemand::document& document)
+bool isOneJsonValue(ondemand::document& document, std::size_t depthLimit)
 {
     ondemand::value root;
     if (document.get_value().get(root) != simdjson::SUCCESS) return false;
-    if (!Validator().validate(root)) return false;
+    if (!Validator(depthLimit).validate(root)) return false;
     // Nothing but blanks after the value.
     const char* end = nullptr;
     if (document.current_location().get(end) != simdjson::OUT_OF_BOUNDS) return false;
@@ -191,7 +199,8 @@ std::size_t failurePosition(ondemand::document& document, std::string_view text)
 
 } // namespace
 
-void readJsonText(std::string_view text, bool padded, void (*read)(void* context, JsonValue& value), void* context)
+void readJsonText(std::string_view text, bool padded, void (*read)(void* context, JsonValue& value), void* context,
+                  std::size_t depthLimit)
 {
     const std::string_view original = text;
     // Like the writer's library, the reader takes a UTF-8 byte order mark at the start.
@@ -216,7 +225,9 @@ void readJsonText(std::string_view text, bool padded, void (*read)(void* context
         != simdjson::SUCCESS) {
         throw invalidJson(original, 0);
     }
-    if (!isOneJsonValue(document)) throw invalidJson(original, failurePosition(document, parsed));
+    // The array around a lone value adds a level.
+    const std::size_t limit = container || depthLimit == SIZE_MAX ? depthLimit : depthLimit + 1;
+    if (!isOneJsonValue(document, limit)) throw invalidJson(original, failurePosition(document, parsed));
 
     JsonReadContext readContext;
     ondemand::value root = jsonCheck(document.get_value());

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace oxbeam {
 
@@ -18,12 +20,16 @@ inline constexpr std::size_t jsonTextPadding = 64;
 // (with nothing after it but blanks), or that holds a number beyond the range of a double, is
 // unreadable: JsonDecodingError "not valid JSON ...", before anything is read. A text followed
 // by at least jsonTextPadding readable bytes (`padded`) is read where it stands, else from a copy.
-void readJsonText(std::string_view text, bool padded, void (*read)(void* context, JsonValue& value), void* context);
+// Arrays and objects nested deeper than `depthLimit` make the text unreadable as well.
+void readJsonText(std::string_view text, bool padded, void (*read)(void* context, JsonValue& value), void* context,
+                  std::size_t depthLimit);
 
 template <class Read>
-void readJsonText(std::string_view text, bool padded, Read&& read)
+void readJsonText(std::string_view text, bool padded, Read&& read, std::size_t depthLimit = SIZE_MAX)
 {
-    readJsonText(text, padded, [](void* context, JsonValue& value) { (*static_cast<Read*>(context))(value); }, &read);
+    readJsonText(
+        text, padded, [](void* context, JsonValue& value) { (*static_cast<std::remove_reference_t<Read>*>(context))(value); }, &read,
+        depthLimit);
 }
 
 // The text's value read as a T.

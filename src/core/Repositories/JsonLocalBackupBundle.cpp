@@ -10,6 +10,9 @@
 #include "Models/JsonText.h"
 #include "Models/JsonTournamentRecord.h"
 
+#include <cstring>
+#include <optional>
+
 namespace oxbeam {
 
 namespace {
@@ -54,12 +57,12 @@ std::size_t writerLayoutLength(const char* start, std::size_t depth)
 {
     const char* p = start;
     std::size_t level = depth;
+    static const std::string spaces(2 * maxNestingDepth + 2, ' ');
     const auto lineBreak = [&](std::size_t indent) {
-        if (*p != '\n') return false;
+        if (*p != '\n' || 2 * indent > spaces.size()) return false;
         ++p;
-        for (std::size_t i = 0; i < 2 * indent; ++i, ++p) {
-            if (*p != ' ') return false;
-        }
+        if (std::memcmp(p, spaces.data(), 2 * indent) != 0) return false;
+        p += 2 * indent;
         return *p != ' ';
     };
     for (;;) {
@@ -172,21 +175,32 @@ std::string encodeBackupBundle(const LocalBackupBundle& bundle)
     return writeJsonText(toJson(bundle));
 }
 
+// Reads the bundle's text with read(value). Too deep a nesting is reported before any other
+// fault; the reader itself stops at that depth, so only a text that fails is scanned for it.
+template <class Read>
+void readBundleText(std::string_view bytes, bool padded, Read&& read)
+{
+    try {
+        readJsonText(bytes, padded, read, maxNestingDepth);
+    } catch (const JsonDecodingError&) {
+        if (nestsTooDeeply(bytes)) {
+            throw JsonDecodingError("nested more than " + std::to_string(maxNestingDepth) + " levels deep");
+        }
+        throw;
+    }
+}
+
 LocalBackupBundle decodeBackupBundle(std::string_view bytes)
 {
-    if (nestsTooDeeply(bytes)) {
-        throw JsonDecodingError("nested more than " + std::to_string(maxNestingDepth) + " levels deep");
-    }
-    return decodeJsonText<LocalBackupBundle>(bytes);
+    std::optional<LocalBackupBundle> bundle;
+    readBundleText(bytes, false, [&](JsonValue& value) { bundle = JsonCodec<LocalBackupBundle>::decode(value); });
+    return std::move(*bundle);
 }
 
 ReadBackupBundle readBackupBundleInPlace(std::string_view bytes)
 {
-    if (nestsTooDeeply(bytes)) {
-        throw JsonDecodingError("nested more than " + std::to_string(maxNestingDepth) + " levels deep");
-    }
     ReadBackupBundle read;
-    readJsonText(bytes, true, [&](JsonValue& value) {
+    readBundleText(bytes, true, [&](JsonValue& value) {
         auto& bundle = read.bundle;
         const auto players = [&](JsonValue& list) { readRecordList(list, bundle.players, read.playerTexts); };
         const auto playerGroups = [&](JsonValue& list) {
