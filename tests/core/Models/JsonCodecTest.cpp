@@ -1,6 +1,7 @@
 #include "JsonTestSupport.h"
 #include "Models/IsoDate.h"
 #include "Models/JsonCodec.h"
+#include "Models/JsonDartHit.h"
 #include "Models/JsonObjectReader.h"
 #include "Models/JsonObjectWriter.h"
 #include "Models/JsonText.h"
@@ -201,6 +202,63 @@ TEST(JsonCodecTest, ObjectReaderTellsMissingNullAndWrongMembersApart)
               "age: expected a text, found 31");
     EXPECT_EQ(errorFor("[1]", [&](JsonObjectReader& reader) { reader.required("name", text); }),
               "expected an object, found [1]");
+}
+
+TEST(JsonCodecTest, ARepeatedMemberNameKeepsItsLastValue)
+{
+    const std::string id = "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
+    const auto dart = decodeJsonText<DartHit>(R"({"id": "bad", "sector": 5, "multiplier": 1, "sector": 20, "id": ")" + id
+                                              + "\"}");
+    EXPECT_EQ(dart.id, *Uuid::fromString(id));
+    EXPECT_EQ(dart.sector, 20);
+    const auto read = reader<DartHit>();
+    EXPECT_EQ(errorOf(read, (R"({"id": ")" + id + R"(", "sector": 20, "multiplier": 1, "id": "bad"})").c_str()),
+              R"(id: "bad" is not a UUID)");
+    // Of several faults, the one of the first member in the record's order.
+    EXPECT_EQ(errorOf(read, R"({"multiplier": 9, "sector": true})"), "id: required member is missing");
+    EXPECT_EQ(errorOf(read, (R"({"multiplier": 9, "sector": true, "id": ")" + id + "\"}").c_str()),
+              "sector: expected an integer, found true");
+
+    const auto marks = decodeJsonText<std::map<std::int64_t, std::int64_t>>(R"({"20": true, "19": 1, "20": 3})");
+    EXPECT_EQ(marks, (std::map<std::int64_t, std::int64_t>{{19, 1}, {20, 3}}));
+    const auto readMarks = reader<std::map<std::int64_t, std::int64_t>>();
+    EXPECT_EQ(errorOf(readMarks, R"({"20": 1, "20": false})"), R"(["20"]: expected an integer, found false)");
+    // In name order, as the names of an object were always taken.
+    EXPECT_EQ(errorOf(readMarks, R"({"b": 1, "25": null, "a": 1})"), R"(["25"]: expected an integer, found null)");
+    EXPECT_EQ(errorOf(readMarks, R"({"b": 1, "a": 1})"), R"(["a"]: "a" is not a decimal integer key)");
+}
+
+TEST(JsonCodecTest, TextsReadAsTheWritersLibraryReadsThem)
+{
+    // A byte order mark, escapes, blanks, a negative zero and numbers beyond 64 bits.
+    EXPECT_EQ(decodeJsonText<std::string>("\xEF\xBB\xBF \"\\u00dc\\n\\\"\\ud83c\\udfaf\" \r\n"),
+              "\xC3\x9C\n\"\xF0\x9F\x8E\xAF");
+    EXPECT_EQ(decodeJsonText<std::int64_t>("-0"), 0);
+    EXPECT_EQ(decodeJsonText<double>("1e-999"), 0.0);
+    EXPECT_EQ(decodeJsonText<double>("18446744073709551616"), 18446744073709551616.0);
+    EXPECT_EQ(errorOf(reader<std::int64_t>(), "-9223372036854775809"),
+              "expected an integer, found -9.223372036854776e+18");
+    EXPECT_EQ(errorOf(reader<std::int64_t>(), "18446744073709551615"),
+              "18446744073709551615 does not fit a 64-bit integer");
+    const auto parse = [](std::string_view text) { readJsonText(text, false, [](JsonValue&) {}); };
+    // A lone surrogate, an unescaped control character, a text and a colon in an array, a value
+    // after the value, also after a zero byte.
+    for (const std::string& text : std::vector<std::string>{"\"\\udc00\"", "\"a\x01\"", "[\"a\": 1]", "[\"a\", {\"b\": 1}: 2]", "1 2",
+                                   std::string("1\0 2", 4), "-", "01", "1.", ".5", "+1", "tru", "nul", "[1]]"}) {
+        EXPECT_THROW(parse(text), JsonDecodingError) << text;
+    }
+    try {
+        parse("{\"a\": 1e999}");
+        FAIL();
+    } catch (const JsonDecodingError& error) {
+        EXPECT_STREQ(error.what(), "not valid JSON: a number is out of range");
+    }
+    try {
+        parse("[1, 2,]");
+        FAIL();
+    } catch (const JsonDecodingError& error) {
+        EXPECT_STREQ(error.what(), "not valid JSON at byte 7");
+    }
 }
 
 TEST(JsonCodecTest, ErrorPathsNestAndQuoteOddNames)
