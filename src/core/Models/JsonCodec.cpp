@@ -59,7 +59,12 @@ Uuid JsonCodec<Uuid>::decode(JsonValue& value)
     const std::string_view text = value.text("a UUID text");
     if (const auto id = Uuid::fromString(text)) {
         // The writer's letters are capitals.
-        if (text.find_first_of("abcdef") != std::string_view::npos) value.context().writerSpelling = false;
+        for (const char c : text) {
+            if (c >= 'a' && c <= 'f') {
+                value.context().writerSpelling = false;
+                break;
+            }
+        }
         return *id;
     }
     throw JsonDecodingError(describeJson(std::string(text)) + " is not a UUID");

@@ -6,14 +6,6 @@
 
 namespace oxbeam {
 
-JsonObjectReader& JsonObjectReader::add(std::string_view name, void* target, ReadInto reader, bool required)
-{
-    assert(count_ < capacity);
-    members_[count_++] =
-        Member{.name = name, .target = target, .readInto = reader, .required = required, .seen = false};
-    return *this;
-}
-
 void JsonObjectReader::read()
 {
     std::string_view previous;

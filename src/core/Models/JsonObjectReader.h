@@ -4,6 +4,7 @@
 #include "Models/JsonDecodingError.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -85,7 +86,13 @@ private:
         slot = JsonCodec<T>::decode(value);
     }
 
-    JsonObjectReader& add(std::string_view name, void* target, ReadInto reader, bool required);
+    JsonObjectReader& add(std::string_view name, void* target, ReadInto reader, bool required)
+    {
+        assert(count_ < capacity);
+        members_[count_++] =
+            Member{.name = name, .target = target, .readInto = reader, .required = required, .seen = false};
+        return *this;
+    }
 
     JsonValue& value_;
     std::array<Member, capacity> members_;

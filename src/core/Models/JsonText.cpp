@@ -4,6 +4,7 @@
 #include "Models/JsonNumberToken.h"
 #include "Models/JsonSimd.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ bool validScalar(ondemand::value& value, json_type type)
         // Always consumed: the parser would step over a text left unread followed by a colon
         // as if it were a member name.
         std::string_view token = value.raw_json_token();
-        if (token.find('\\') == std::string_view::npos) {
+        bool escaped = false;
+        for (const char c : token) escaped = escaped || c == '\\';
+        if (!escaped) {
             ondemand::raw_json_string raw;
             return value.get_raw_json_string().get(raw) == simdjson::SUCCESS;
         }
@@ -116,10 +119,10 @@ public:
             if (frame.isObject) {
                 ondemand::field field;
                 if ((*frame.members).get(field) != simdjson::SUCCESS) return false;
-                const char* key = field.key().raw();
-                const char* end = key;
-                while (*end != '"') ++end;
-                if (std::string_view(key, static_cast<std::size_t>(end - key)).find('\\') != std::string_view::npos) {
+                const char* end = field.key().raw();
+                bool escaped = false;
+                for (; *end != '"'; ++end) escaped = escaped || *end == '\\';
+                if (escaped) {
                     std::string_view name;
                     if (field.unescaped_key().get(name) != simdjson::SUCCESS) return false;
                 }
@@ -220,6 +223,9 @@ void readJsonText(std::string_view text, bool padded, void (*read)(void* context
     const std::string_view parsed = copy.size() != 0 ? std::string_view(copy) : text;
 
     ondemand::parser parser;
+    // No deeper than the text has brackets (nor than the limit), as the parser's own checks need.
+    const std::size_t depth = std::min(depthLimit, parsed.size()) + 2;
+    if (parser.allocate(parsed.size(), depth) != simdjson::SUCCESS) throw JsonDecodingError("too long to be read");
     ondemand::document document;
     if (parser.iterate(parsed.data(), parsed.size(), parsed.size() + simdjson::SIMDJSON_PADDING).get(document)
         != simdjson::SUCCESS) {

@@ -12,6 +12,15 @@ namespace {
 
 using simdjson::ondemand::json_type;
 
+// Texts are short: a plain loop beats a library search here.
+bool hasBackslash(std::string_view text)
+{
+    for (const char c : text) {
+        if (c == '\\') return true;
+    }
+    return false;
+}
+
 // How the writer spells the text.
 std::string writtenJsonString(std::string_view text)
 {
@@ -139,7 +148,7 @@ std::string_view JsonValue::text(std::string_view expected)
     const std::string_view token = trimmedToken(value.raw_json_token());
     if (token.empty() || token.front() != '"') throwWrongType(expected);
     const std::string_view raw = token.substr(1, token.size() - 2);
-    if (raw.find('\\') == std::string_view::npos) {
+    if (!hasBackslash(raw)) {
         // Nothing to unescape: the text stands in the document as it is. Consumed all the same,
         // as a text left unread is stepped over only where it cannot be a member name.
         (void)jsonCheck(value.get_raw_json_string());
@@ -183,7 +192,7 @@ void JsonValue::forEachMemberOf(MemberCall call, void* read)
         const char* end = start;
         while (*end != '"') ++end;
         std::string_view name(start, static_cast<std::size_t>(end - start));
-        if (name.find('\\') != std::string_view::npos) {
+        if (hasBackslash(name)) {
             name = jsonCheck(field.unescaped_key());
             context_.writerSpelling = false;
         }

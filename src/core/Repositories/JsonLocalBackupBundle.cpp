@@ -10,6 +10,7 @@
 #include "Models/JsonText.h"
 #include "Models/JsonTournamentRecord.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -55,9 +56,15 @@ constexpr std::size_t recordDepth = 2;
 // elsewhere, and nothing between the brackets of an empty array or object.
 std::size_t writerLayoutLength(const char* start, std::size_t depth)
 {
+    // The bytes that matter here; everything else belongs to a name, a text or a scalar.
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : std::string_view("{}[],:\n\" \t\r")) table[c] = true;
+        return table;
+    }();
+    static const std::string spaces(2 * maxNestingDepth + 2, ' ');
     const char* p = start;
     std::size_t level = depth;
-    static const std::string spaces(2 * maxNestingDepth + 2, ' ');
     const auto lineBreak = [&](std::size_t indent) {
         if (*p != '\n' || 2 * indent > spaces.size()) return false;
         ++p;
@@ -66,6 +73,7 @@ std::size_t writerLayoutLength(const char* start, std::size_t depth)
         return *p != ' ';
     };
     for (;;) {
+        while (!special[static_cast<unsigned char>(*p)]) ++p;
         const char c = *p;
         switch (c) {
         case '{':
@@ -101,13 +109,7 @@ std::size_t writerLayoutLength(const char* start, std::size_t depth)
             }
             ++p;
             break;
-        case ' ':
-        case '\t':
-        case '\r':
-        case '}':
-        case ']':
-            return 0;
-        default: ++p; break;
+        default: return 0;
         }
     }
 }
