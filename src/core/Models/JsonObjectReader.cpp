@@ -19,6 +19,7 @@ void JsonObjectReader::read()
         while (index < count_ && members_[index].name != name) ++index;
         if (index == count_) {
             value_.context().writerSpelling = false;
+            value.checkUnread();
             return;
         }
         Member& member = members_[index];

@@ -6,6 +6,7 @@
 
 #include <simdjson.h>
 
+#include <cstddef>
 #include <utility>
 
 namespace oxbeam {
@@ -21,6 +22,10 @@ T jsonCheck(simdjson::simdjson_result<T>&& result)
     if (std::move(result).get(value) != simdjson::SUCCESS) throw JsonDecodingError("not valid JSON");
     return value;
 }
+
+// Whether the value, and everything in it, is valid JSON nested at most `depthLimit` levels
+// (counting the value itself when it is an array or object). Reads the value.
+bool isValidJsonValue(ondemand::value& value, std::size_t depthLimit);
 
 inline bool isJsonBlank(char c)
 {

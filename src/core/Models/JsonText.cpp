@@ -5,6 +5,7 @@
 #include "Models/JsonSimd.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,15 @@ private:
     std::vector<Frame> stack_;
 };
 
+} // namespace
+
+bool isValidJsonValue(ondemand::value& value, std::size_t depthLimit)
+{
+    return Validator(depthLimit).validate(value);
+}
+
+namespace {
+
 // Whether the text is one JSON value; leaves the document at its start.
 bool isOneJsonValue(ondemand::document& document, std::size_t depthLimit)
 {
@@ -226,30 +236,50 @@ void readJsonText(std::string_view text, bool padded, void (*read)(void* context
     // No deeper than the text has brackets (nor than the limit), as the parser's own checks need.
     const std::size_t depth = std::min(depthLimit, parsed.size()) + 2;
     if (parser.allocate(parsed.size(), depth) != simdjson::SUCCESS) throw JsonDecodingError("too long to be read");
-    ondemand::document document;
-    if (parser.iterate(parsed.data(), parsed.size(), parsed.size() + simdjson::SIMDJSON_PADDING).get(document)
-        != simdjson::SUCCESS) {
-        throw invalidJson(original, 0);
-    }
+    const auto iterate = [&](ondemand::document& document) {
+        if (parser.iterate(parsed.data(), parsed.size(), parsed.size() + simdjson::SIMDJSON_PADDING).get(document)
+            != simdjson::SUCCESS) {
+            throw invalidJson(original, 0);
+        }
+    };
     // The array around a lone value adds a level.
     const std::size_t limit = container || depthLimit == SIZE_MAX ? depthLimit : depthLimit + 1;
-    if (!isOneJsonValue(document, limit)) throw invalidJson(original, failurePosition(document, parsed));
+    ondemand::document document;
+    iterate(document);
 
-    JsonReadContext readContext;
-    ondemand::value root = jsonCheck(document.get_value());
-    if (container) {
-        JsonValue value(&root, readContext);
-        read(context, value);
+    if (!container) {
+        if (!isOneJsonValue(document, limit)) throw invalidJson(original, failurePosition(document, parsed));
+        JsonReadContext readContext;
+        ondemand::value root = jsonCheck(document.get_value());
+        ondemand::array array = jsonCheck(root.get_array());
+        // "[]" (an empty text) and "[1,2]" (a text "1,2") hold no one value.
+        if (jsonCheck(array.count_elements()) != 1) throw invalidJson(original, 0);
+        for (auto element : array) {
+            ondemand::value item = jsonCheck(std::move(element));
+            JsonValue value(&item, readContext);
+            read(context, value);
+        }
         return;
     }
-    ondemand::array array = jsonCheck(root.get_array());
-    // "[]" (an empty text) and "[1,2]" (a text "1,2") hold no one value.
-    if (jsonCheck(array.count_elements()) != 1) throw invalidJson(original, 0);
-    for (auto element : array) {
-        ondemand::value item = jsonCheck(std::move(element));
-        JsonValue value(&item, readContext);
+
+    // An array or object is read in one go: everything reading takes is checked as it is read,
+    // and what it leaves out (unknown members) is checked where it stands.
+    JsonReadContext readContext{.writerSpelling = true, .document = &document, .depthLimit = limit};
+    std::optional<JsonDecodingError> fault;
+    try {
+        ondemand::value root = jsonCheck(document.get_value());
+        JsonValue value(&root, readContext);
         read(context, value);
+    } catch (JsonDecodingError& error) {
+        fault = std::move(error);
     }
+    const char* end = nullptr;
+    if (!fault && document.current_location().get(end) == simdjson::OUT_OF_BOUNDS) return;
+    // A fault, or a text that goes on: whether the text is one JSON value decides the error.
+    ondemand::document again;
+    iterate(again);
+    if (!isOneJsonValue(again, limit)) throw invalidJson(original, failurePosition(again, parsed));
+    if (fault) throw *fault;
 }
 
 std::string writeJsonText(const nlohmann::json& value)

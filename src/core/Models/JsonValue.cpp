@@ -5,6 +5,8 @@
 #include "Models/JsonNumberToken.h"
 #include "Models/JsonSimd.h"
 
+#include <algorithm>
+
 
 namespace oxbeam {
 
@@ -199,6 +201,18 @@ void JsonValue::forEachMemberOf(MemberCall call, void* read)
         JsonValue child(&field.value(), context_);
         call(read, name, child);
     }
+}
+
+void JsonValue::checkUnread()
+{
+    // The levels already open around the value count towards the limit.
+    const auto* document = static_cast<ondemand::document*>(context_.document);
+    std::size_t limit = context_.depthLimit;
+    if (document != nullptr && limit != SIZE_MAX) {
+        const auto open = static_cast<std::size_t>(std::max(document->current_depth() - 1, 0));
+        limit = limit > open ? limit - open : 0;
+    }
+    if (!isValidJsonValue(valueOf(value_), limit)) throw JsonDecodingError("not valid JSON");
 }
 
 void JsonValue::throwWrongType(std::string_view expected)

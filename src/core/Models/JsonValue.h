@@ -14,12 +14,16 @@ struct JsonReadContext {
     // the values read from it, layout aside: letter case, escapes, member order, unknown
     // members, null for an absent value.
     bool writerSpelling = true;
+    // The document being read and how deep its arrays and objects may nest.
+    void* document = nullptr;
+    std::size_t depthLimit = SIZE_MAX;
 };
 
 // One value of a document being read, in document order: each value is read once, by one of
 // the calls below. Every call that finds another JSON type throws JsonDecodingError
 // "expected <expected>, found <the value>". The document was checked to be valid JSON before
-// reading begins, so the reading calls only ever fail on the type or form of a value.
+// reading begins or, when it is read in one go, whatever reading meets or skips is checked on the
+// way and the text as a whole before any error is reported (see readJsonText).
 //
 // Texts returned as views stay valid as long as the document being read.
 class JsonValue {
@@ -56,6 +60,9 @@ public:
     {
         forEachMemberOf(&callMember<Read>, &read);
     }
+
+    // Checks a value nobody reads (an unknown member) to be valid JSON; throws if not.
+    void checkUnread();
 
     // Throws "expected <expected>, found <the value>".
     [[noreturn]] void throwWrongType(std::string_view expected);
