@@ -264,7 +264,7 @@ void readJsonText(std::string_view text, bool padded, void (*read)(void* context
 
     // An array or object is read in one go: everything reading takes is checked as it is read,
     // and what it leaves out (unknown members) is checked where it stands.
-    JsonReadContext readContext{.writerSpelling = true, .document = &document, .depthLimit = limit};
+    JsonReadContext readContext{.writerSpelling = true, .escapedTexts = false, .document = &document, .depthLimit = limit};
     std::optional<JsonDecodingError> fault;
     try {
         ondemand::value root = jsonCheck(document.get_value());

@@ -157,6 +157,7 @@ std::string_view JsonValue::text(std::string_view expected)
         return raw;
     }
     const std::string_view text = jsonCheck(value.get_string());
+    context_.escapedTexts = true;
     if (context_.writerSpelling && writtenJsonString(text) != token) context_.writerSpelling = false;
     return text;
 }

@@ -14,6 +14,8 @@ struct JsonReadContext {
     // the values read from it, layout aside: letter case, escapes, member order, unknown
     // members, null for an absent value.
     bool writerSpelling = true;
+    // Set by any text read that holds an escape.
+    bool escapedTexts = false;
     // The document being read and how deep its arrays and objects may nest.
     void* document = nullptr;
     std::size_t depthLimit = SIZE_MAX;

@@ -54,7 +54,7 @@ constexpr std::size_t recordDepth = 2;
 // in it is where writeJsonText puts one, else 0: a line break and two spaces per level after
 // an opening bracket, after a comma and before a closing bracket, one space after a colon, none
 // elsewhere, and nothing between the brackets of an empty array or object.
-std::size_t writerLayoutLength(const char* start, std::size_t depth)
+std::size_t writerLayoutLength(const char* start, const char* end, std::size_t depth, bool escapedTexts)
 {
     // The bytes that matter here; everything else belongs to a name, a text or a scalar.
     static const auto special = [] {
@@ -104,6 +104,11 @@ std::size_t writerLayoutLength(const char* start, std::size_t depth)
             if (--level == depth) return static_cast<std::size_t>(p - start);
             break;
         case '"':
+            if (!escapedTexts) {
+                // The first quotation mark ends the text; the parser found its end before.
+                p = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1))) + 1;
+                break;
+            }
             for (++p; *p != '"'; ++p) {
                 if (*p == '\\') ++p;
             }
@@ -115,7 +120,7 @@ std::size_t writerLayoutLength(const char* start, std::size_t depth)
 }
 
 // The record's text in the document, its indentation included, where it is the writer's.
-std::string_view writerText(const char* start, bool writerSpelling)
+std::string_view writerText(const char* start, const char* end, bool writerSpelling, bool escapedTexts)
 {
     if (!writerSpelling || *start != '{') return {};
     const std::size_t indent = 2 * recordDepth;
@@ -123,22 +128,23 @@ std::string_view writerText(const char* start, bool writerSpelling)
         if (start[-static_cast<std::ptrdiff_t>(i)] != ' ') return {};
     }
     if (start[-static_cast<std::ptrdiff_t>(indent) - 1] != '\n') return {};
-    const std::size_t length = writerLayoutLength(start, recordDepth);
+    const std::size_t length = writerLayoutLength(start, end, recordDepth, escapedTexts);
     if (length == 0) return {};
     return std::string_view(start - indent, indent + length);
 }
 
 // One of the bundle's record lists, with the text of each record where it is the writer's.
 template <class T>
-void readRecordList(JsonValue& value, std::vector<T>& items, std::vector<std::string_view>& texts)
+void readRecordList(JsonValue& value, const char* end, std::vector<T>& items, std::vector<std::string_view>& texts)
 {
     items.clear();
     texts.clear();
     value.forEachElement([&](JsonValue& element, std::size_t i) {
         const char* start = element.position();
         element.context().writerSpelling = true;
+        element.context().escapedTexts = false;
         items.push_back(readJsonElement(i, [&] { return JsonCodec<T>::decode(element); }));
-        texts.push_back(writerText(start, element.context().writerSpelling));
+        texts.push_back(writerText(start, end, element.context().writerSpelling, element.context().escapedTexts));
     });
 }
 
@@ -204,13 +210,14 @@ ReadBackupBundle readBackupBundleInPlace(std::string_view bytes)
     ReadBackupBundle read;
     readBundleText(bytes, true, [&](JsonValue& value) {
         auto& bundle = read.bundle;
-        const auto players = [&](JsonValue& list) { readRecordList(list, bundle.players, read.playerTexts); };
+        const char* end = bytes.data() + bytes.size();
+        const auto players = [&](JsonValue& list) { readRecordList(list, end, bundle.players, read.playerTexts); };
         const auto playerGroups = [&](JsonValue& list) {
-            readRecordList(list, bundle.playerGroups, read.playerGroupTexts);
+            readRecordList(list, end, bundle.playerGroups, read.playerGroupTexts);
         };
-        const auto matches = [&](JsonValue& list) { readRecordList(list, bundle.matches, read.matchTexts); };
+        const auto matches = [&](JsonValue& list) { readRecordList(list, end, bundle.matches, read.matchTexts); };
         const auto tournaments = [&](JsonValue& list) {
-            readRecordList(list, bundle.tournaments, read.tournamentTexts);
+            readRecordList(list, end, bundle.tournaments, read.tournamentTexts);
         };
         JsonObjectReader(value)
             .required("version", bundle.version)
