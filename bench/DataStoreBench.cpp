@@ -286,7 +286,7 @@ void loadVersusDomParse(benchmark::State& state, int count)
     auto& history = History::of(count);
     const simdjson::padded_string text = *FileSystem::posix().readFile(history.folder() + "/store.json");
     simdjson::dom::parser parser;
-    Clock::duration loading{}, parsing{};
+    Clock::duration loading{}, parsing{}, parsingNew{};
     std::size_t runs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -298,7 +298,19 @@ void loadVersusDomParse(benchmark::State& state, int count)
             break;
         }
         benchmark::DoNotOptimize(root);
-        parsing += Clock::now() - t1;
+        const auto t2 = Clock::now();
+        {
+            // As at a start: a parser of its own, its buffers allocated for this text.
+            simdjson::dom::parser fresh;
+            simdjson::dom::element freshRoot;
+            if (fresh.parse(text).get(freshRoot) != simdjson::SUCCESS) {
+                state.SkipWithError("DOM parse failed");
+                break;
+            }
+            benchmark::DoNotOptimize(freshRoot);
+        }
+        parsingNew += Clock::now() - t2;
+        parsing += t2 - t1;
         loading += t1 - t0;
         ++runs;
     }
@@ -309,13 +321,17 @@ void loadVersusDomParse(benchmark::State& state, int count)
     const double file = history.fileMegabytes() * 1e6 / (1024.0 * 1024.0);
     state.counters["load_ms"] = ms(loading);
     state.counters["dom_parse_ms"] = ms(parsing);
+    state.counters["dom_parse_new_parser_ms"] = ms(parsingNew);
     state.counters["ratio"] = ms(loading) / ms(parsing);
+    state.counters["ratio_new_parser"] = ms(loading) / ms(parsingNew);
     state.counters["fresh_peak_per_file"] = memory.peak / file;
     state.counters["fresh_resident_per_file"] = memory.residentAfter / file;
-    std::printf("%d matches: load %.1f ms, simdjson DOM parse %.1f ms, ratio load / parse %.2f; fresh process: file "
+    std::printf("%d matches: load %.1f ms, simdjson DOM parse %.1f ms (kept parser), %.1f ms (new parser), ratio load / "
+                "parse %.2f (kept parser), %.2f (new parser); fresh process: file "
                 "%.1f MiB, resident before loading %.1f MiB, peak %.1f MiB (%.2f x file; %.2f x without the resident "
                 "before), resident after %.1f MiB (%.2f x file; %.2f x without the resident before)\n",
-                count, ms(loading), ms(parsing), ms(loading) / ms(parsing), file, memory.residentBefore, memory.peak,
+                count, ms(loading), ms(parsing), ms(parsingNew), ms(loading) / ms(parsing), ms(loading) / ms(parsingNew),
+                file, memory.residentBefore, memory.peak,
                 memory.peak / file, (memory.peak - memory.residentBefore) / file, memory.residentAfter,
                 memory.residentAfter / file, (memory.residentAfter - memory.residentBefore) / file);
 }
@@ -368,7 +384,7 @@ void saveVersusPlainWrite(benchmark::State& state, int count)
         benchmark::RegisterBenchmark(("DataStore/loadVersusDomParse" + suffix).c_str(), loadVersusDomParse, count)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(5);
+            ->Iterations(7);
         benchmark::RegisterBenchmark(("DataStore/upsertOpenMatch" + suffix).c_str(), upsertOpenMatch, count)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

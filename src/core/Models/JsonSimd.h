@@ -13,13 +13,17 @@ namespace oxbeam {
 
 namespace ondemand = simdjson::ondemand;
 
-// The value of a parser result. Reading only starts on text already checked to be valid JSON,
-// so a failure here is a fault of the check, reported as unreadable text all the same.
+// Thrown where reading meets text that is not JSON. Not a JsonDecodingError, so that no reader
+// on the way out takes it for a record's fault and reads on: the parser is of no more use, and
+// readJsonText reports the text as not valid JSON.
+struct JsonTextBroken {};
+
+// The value of a parser result.
 template <class T>
 T jsonCheck(simdjson::simdjson_result<T>&& result)
 {
     T value{};
-    if (std::move(result).get(value) != simdjson::SUCCESS) throw JsonDecodingError("not valid JSON");
+    if (std::move(result).get(value) != simdjson::SUCCESS) throw JsonTextBroken();
     return value;
 }
 

@@ -254,10 +254,15 @@ void readJsonText(std::string_view text, bool padded, void (*read)(void* context
         ondemand::array array = jsonCheck(root.get_array());
         // "[]" (an empty text) and "[1,2]" (a text "1,2") hold no one value.
         if (jsonCheck(array.count_elements()) != 1) throw invalidJson(original, 0);
-        for (auto element : array) {
-            ondemand::value item = jsonCheck(std::move(element));
-            JsonValue value(&item, readContext);
-            read(context, value);
+        try {
+            for (auto element : array) {
+                ondemand::value item = jsonCheck(std::move(element));
+                JsonValue value(&item, readContext);
+                read(context, value);
+            }
+        } catch (const JsonTextBroken&) {
+            // Checked valid before: a fault of the reading itself.
+            throw JsonDecodingError("not valid JSON");
         }
         return;
     }
@@ -266,20 +271,25 @@ void readJsonText(std::string_view text, bool padded, void (*read)(void* context
     // and what it leaves out (unknown members) is checked where it stands.
     JsonReadContext readContext{.writerSpelling = true, .escapedTexts = false, .document = &document, .depthLimit = limit};
     std::optional<JsonDecodingError> fault;
+    bool broken = false;
     try {
         ondemand::value root = jsonCheck(document.get_value());
         JsonValue value(&root, readContext);
         read(context, value);
     } catch (JsonDecodingError& error) {
         fault = std::move(error);
+    } catch (const JsonTextBroken&) {
+        broken = true;
     }
     const char* end = nullptr;
-    if (!fault && document.current_location().get(end) == simdjson::OUT_OF_BOUNDS) return;
+    if (!fault && !broken && document.current_location().get(end) == simdjson::OUT_OF_BOUNDS) return;
     // A fault, or a text that goes on: whether the text is one JSON value decides the error.
     ondemand::document again;
     iterate(again);
     if (!isOneJsonValue(again, limit)) throw invalidJson(original, failurePosition(again, parsed));
     if (fault) throw *fault;
+    // Valid after all: a fault of the reading itself.
+    if (broken) throw JsonDecodingError("not valid JSON");
 }
 
 std::string writeJsonText(const nlohmann::json& value)

@@ -44,7 +44,7 @@ std::string_view trimmedToken(std::string_view token)
 nlohmann::json numberJson(ondemand::value& value)
 {
     const auto number = readJsonNumberToken(trimmedToken(value.raw_json_token()));
-    if (!number) throw JsonDecodingError("not valid JSON");
+    if (!number) throw JsonTextBroken();
     // A scalar left unread is stepped over by whatever reads next.
     switch (number->kind) {
     case JsonNumberToken::Kind::integer: return number->integer;
@@ -114,7 +114,7 @@ std::int64_t JsonValue::integer()
     const char first = token.empty() ? '\0' : token.front();
     if (first != '-' && (first < '0' || first > '9')) throwWrongType("an integer");
     const auto number = readJsonNumberToken(trimmedToken(token));
-    if (!number) throw JsonDecodingError("not valid JSON");
+    if (!number) throw JsonTextBroken();
     switch (number->kind) {
     case JsonNumberToken::Kind::integer:
         // "-0" reads as 0 but is written "0".
@@ -213,7 +213,7 @@ void JsonValue::checkUnread()
         const auto open = static_cast<std::size_t>(std::max(document->current_depth() - 1, 0));
         limit = limit > open ? limit - open : 0;
     }
-    if (!isValidJsonValue(valueOf(value_), limit)) throw JsonDecodingError("not valid JSON");
+    if (!isValidJsonValue(valueOf(value_), limit)) throw JsonTextBroken();
 }
 
 void JsonValue::throwWrongType(std::string_view expected)
