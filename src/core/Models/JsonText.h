@@ -18,8 +18,11 @@ inline constexpr std::size_t jsonTextPadding = 64;
 
 // Reads the one JSON value of the text with read(JsonValue&). Text that is not one JSON value
 // (with nothing after it but blanks), or that holds a number beyond the range of a double, is
-// unreadable: JsonDecodingError "not valid JSON ...", before anything is read. A text followed
-// by at least jsonTextPadding readable bytes (`padded`) is read where it stands, else from a copy.
+// unreadable: JsonDecodingError "not valid JSON ...", worded as the writer's library words it,
+// and that error comes before any fault read() finds in a record. An array or object is read in
+// one pass (read() may have seen part of it when the error comes); a lone scalar is checked
+// first. A text followed by at least jsonTextPadding readable bytes (`padded`) is read where it
+// stands, else from a copy.
 // Arrays and objects nested deeper than `depthLimit` make the text unreadable as well.
 void readJsonText(std::string_view text, bool padded, void (*read)(void* context, JsonValue& value), void* context,
                   std::size_t depthLimit);
