@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <utility>
 
 namespace oxbeam {
@@ -15,8 +16,15 @@ void JsonObjectReader::read()
         if (!firstName && name <= previous) value_.context().writerSpelling = false;
         firstName = false;
         previous = name;
+        // Length and first letter rule out nearly every other name before the bytes are compared.
         std::size_t index = 0;
-        while (index < count_ && members_[index].name != name) ++index;
+        const auto matches = [&](std::string_view candidate) {
+            return candidate.size() == name.size()
+                   && (name.empty()
+                       || (candidate.front() == name.front()
+                           && std::memcmp(candidate.data(), name.data(), name.size()) == 0));
+        };
+        while (index < count_ && !matches(members_[index].name)) ++index;
         if (index == count_) {
             value_.context().writerSpelling = false;
             value.checkUnread();
