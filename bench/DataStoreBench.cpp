@@ -4,10 +4,12 @@
 // Per store size: what the calling thread spends on one upsertMatch of an open match (the
 // file is written on the store's writer thread), a whole save (upsertMatch and waiting for
 // its write) against the plain durable write (write, flush to disk, rename) with their
-// ratio, loading the store from its file, and whole bot matches played through the turn
-// manager into the store, timed per dart on the calling thread as the live screen would
-// spend it. Peak memory is the process's high-water mark (getrusage); the matches are
-// generated in a child process so that it counts the store alone.
+// ratio, loading the store from its file against a simdjson DOM parse of the same bytes, and
+// whole bot matches played through the turn manager into the store, timed per dart on the
+// calling thread as the live screen would spend it. Peak memory is the process's high-water
+// mark; the matches are generated in a child process so that it counts the store alone, and
+// the memory of loading is measured once more in a fresh process that does nothing else
+// (this program started again).
 
 #include "../tests/core/Repositories/PlayedMatches.h"
 #include "Models/IsoDate.h"
@@ -19,6 +21,7 @@
 #include "TurnManager/TurnManager.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <chrono>
 #include <cstdio>
@@ -28,10 +31,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+extern char** environ;
 #include <vector>
 
 namespace oxbeam {
@@ -53,6 +59,72 @@ double residentMegabytes()
         std::fclose(statm);
     }
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Started again with this variable naming a data folder, the program only loads the store
+// from it and prints "<resident before> <peak> <resident after>" in MB, then ends.
+constexpr const char* loadOnlyVariable = "OXBEAM_BENCH_LOAD_ONLY";
+
+[[maybe_unused]] const bool loadOnly = [] {
+    const char* folder = std::getenv(loadOnlyVariable);
+    if (folder == nullptr) return false;
+    const double before = residentMegabytes();
+    {
+        DesktopDataStore store(DesktopDataStore::Location::folder(folder));
+        // Not getrusage: after an exec it still holds the high-water mark of the process that
+        // started this one.
+        double peak = 0;
+        if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status)) {
+                long kilobytes = 0;
+                if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1) peak = static_cast<double>(kilobytes) / 1024.0;
+            }
+            std::fclose(status);
+        }
+        const double after = residentMegabytes();
+        std::printf("%.1f %.1f %.1f %zu\n", before, peak, after, store.matches().size());
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}();
+
+struct FreshLoadMemory {
+    double residentBefore = 0, peak = 0, residentAfter = 0;
+};
+
+// Loads the store in a fresh process of this program.
+FreshLoadMemory freshLoadMemory(const std::string& folder)
+{
+    int out[2];
+    if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> environment{std::string(loadOnlyVariable) + "=" + folder};
+    for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char program[] = "/proc/self/exe";
+    char* argv[] = {program, nullptr};
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) throw std::runtime_error("spawn failed");
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    FreshLoadMemory memory;
+    if (std::sscanf(text.c_str(), "%lf %lf %lf", &memory.residentBefore, &memory.peak, &memory.residentAfter) != 3) {
+        throw std::runtime_error("the fresh load printed nothing");
+    }
+    return memory;
 }
 
 Date benchTime(const char* text)
@@ -197,6 +269,82 @@ void loadStore(benchmark::State& state, int count)
     state.counters["matches"] = static_cast<double>(history.store().matches().size());
 }
 
+// The yardstick of loading: simdjson's DOM parse of the same bytes, in memory, with one
+// parser kept across runs (its buffers allocated once).
+void domParse(benchmark::State& state, int count)
+{
+    auto& history = History::of(count);
+    const simdjson::padded_string text = *FileSystem::posix().readFile(history.folder() + "/store.json");
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("DOM parse failed");
+            break;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+// Loading and the DOM parse alternated in one loop: load ÷ parse, and the memory of loading in
+// a fresh process against the file size.
+void loadVersusDomParse(benchmark::State& state, int count)
+{
+    using Clock = std::chrono::steady_clock;
+    auto& history = History::of(count);
+    const simdjson::padded_string text = *FileSystem::posix().readFile(history.folder() + "/store.json");
+    simdjson::dom::parser parser;
+    Clock::duration loading{}, parsing{}, parsingNew{};
+    std::size_t runs = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        history.open();
+        const auto t1 = Clock::now();
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("DOM parse failed");
+            break;
+        }
+        benchmark::DoNotOptimize(root);
+        const auto t2 = Clock::now();
+        {
+            // As at a start: a parser of its own, its buffers allocated for this text.
+            simdjson::dom::parser fresh;
+            simdjson::dom::element freshRoot;
+            if (fresh.parse(text).get(freshRoot) != simdjson::SUCCESS) {
+                state.SkipWithError("DOM parse failed");
+                break;
+            }
+            benchmark::DoNotOptimize(freshRoot);
+        }
+        parsingNew += Clock::now() - t2;
+        parsing += t2 - t1;
+        loading += t1 - t0;
+        ++runs;
+    }
+    const auto ms = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(runs);
+    };
+    const FreshLoadMemory memory = freshLoadMemory(history.folder());
+    const double file = history.fileMegabytes() * 1e6 / (1024.0 * 1024.0);
+    state.counters["load_ms"] = ms(loading);
+    state.counters["dom_parse_ms"] = ms(parsing);
+    state.counters["dom_parse_new_parser_ms"] = ms(parsingNew);
+    state.counters["ratio"] = ms(loading) / ms(parsing);
+    state.counters["ratio_new_parser"] = ms(loading) / ms(parsingNew);
+    state.counters["fresh_peak_per_file"] = memory.peak / file;
+    state.counters["fresh_resident_per_file"] = memory.residentAfter / file;
+    std::printf("%d matches: load %.1f ms, simdjson DOM parse %.1f ms (kept parser), %.1f ms (new parser), ratio load / "
+                "parse %.2f (kept parser), %.2f (new parser); fresh process: file "
+                "%.1f MiB, resident before loading %.1f MiB, peak %.1f MiB (%.2f x file; %.2f x without the resident "
+                "before), resident after %.1f MiB (%.2f x file; %.2f x without the resident before)\n",
+                count, ms(loading), ms(parsing), ms(parsingNew), ms(loading) / ms(parsing), ms(loading) / ms(parsingNew),
+                file, memory.residentBefore, memory.peak,
+                memory.peak / file, (memory.peak - memory.residentBefore) / file, memory.residentAfter,
+                memory.residentAfter / file, (memory.residentAfter - memory.residentBefore) / file);
+}
+
 // Both in one loop, so disk and cache conditions are shared: save ÷ plain write.
 void saveVersusPlainWrite(benchmark::State& state, int count)
 {
@@ -299,7 +447,8 @@ void botMatchPerDart(benchmark::State& state, int count)
 
 [[maybe_unused]] const bool registered = [] {
     for (const int count : {0, 1000}) {
-        benchmark::RegisterBenchmark(("DataStore/botMatchPerDart/" + std::to_string(count)).c_str(), botMatchPerDart,
+        const std::string suffix = std::string("/").append(std::to_string(count));
+        benchmark::RegisterBenchmark(("DataStore/botMatchPerDart" + suffix).c_str(), botMatchPerDart,
                                      count)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
@@ -311,6 +460,13 @@ void botMatchPerDart(benchmark::State& state, int count)
         benchmark::RegisterBenchmark(("DataStore/load" + suffix).c_str(), loadStore, count)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark(("DataStore/domParse" + suffix).c_str(), domParse, count)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("DataStore/loadVersusDomParse" + suffix).c_str(), loadVersusDomParse, count)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(7);
         benchmark::RegisterBenchmark(("DataStore/upsertOpenMatch" + suffix).c_str(), upsertOpenMatch, count)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

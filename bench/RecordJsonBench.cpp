@@ -1,5 +1,5 @@
 // The JSON form of one finished best-of-three x01 match, a typical stored record: building
-// the JSON value, reading it back, and the whole path from text.
+// the JSON value, reading it back from text, and writing the text.
 
 #include "../tests/core/Repositories/PlayedMatches.h"
 #include "Models/IsoDate.h"
@@ -31,17 +31,10 @@ void BM_EncodeMatch(benchmark::State& state)
 }
 BENCHMARK(BM_EncodeMatch);
 
-void BM_DecodeMatch(benchmark::State& state)
-{
-    const nlohmann::json document = toJson(sampleMatch());
-    for (auto _ : state) benchmark::DoNotOptimize(fromJson<MatchStateSnapshot>(document));
-}
-BENCHMARK(BM_DecodeMatch);
-
 void BM_ParseAndDecodeMatch(benchmark::State& state)
 {
     const std::string text = writeJsonText(toJson(sampleMatch()));
-    for (auto _ : state) benchmark::DoNotOptimize(fromJson<MatchStateSnapshot>(parseJsonText(text)));
+    for (auto _ : state) benchmark::DoNotOptimize(decodeJsonText<MatchStateSnapshot>(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseAndDecodeMatch);

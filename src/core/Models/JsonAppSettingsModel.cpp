@@ -20,20 +20,21 @@ nlohmann::json JsonCodec<AppSettingsModel>::encode(const AppSettingsModel& setti
         .take();
 }
 
-AppSettingsModel JsonCodec<AppSettingsModel>::decode(const nlohmann::json& value)
+AppSettingsModel JsonCodec<AppSettingsModel>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return AppSettingsModel{
-        .themePreference = member.required<AppThemePreference>("themePreference"),
-        .languageCode = member.required<AppLanguageCode>("languageCode"),
-        .soundEffectsEnabled = member.required<bool>("soundEffectsEnabled"),
-        .hapticFeedbackEnabled = member.required<bool>("hapticFeedbackEnabled"),
-        .defaultGameMode = member.required<GameMode>("defaultGameMode"),
-        .defaultX01StartingScore = member.required<std::int64_t>("defaultX01StartingScore"),
-        .defaultX01OutRule = member.required<X01OutRule>("defaultX01OutRule"),
-        .automaticNextPlayerTransition = member.required<bool>("automaticNextPlayerTransition"),
-        .confirmBeforeSubmittingVisit = member.required<bool>("confirmBeforeSubmittingVisit"),
-    };
+    AppSettingsModel record;
+    JsonObjectReader(value)
+        .required("themePreference", record.themePreference)
+        .required("languageCode", record.languageCode)
+        .required("soundEffectsEnabled", record.soundEffectsEnabled)
+        .required("hapticFeedbackEnabled", record.hapticFeedbackEnabled)
+        .required("defaultGameMode", record.defaultGameMode)
+        .required("defaultX01StartingScore", record.defaultX01StartingScore)
+        .required("defaultX01OutRule", record.defaultX01OutRule)
+        .required("automaticNextPlayerTransition", record.automaticNextPlayerTransition)
+        .required("confirmBeforeSubmittingVisit", record.confirmBeforeSubmittingVisit)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

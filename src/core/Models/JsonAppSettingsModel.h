@@ -9,7 +9,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<AppSettingsModel> {
     static nlohmann::json encode(const AppSettingsModel& settings);
-    static AppSettingsModel decode(const nlohmann::json& value);
+    static AppSettingsModel decode(JsonValue& value);
 };
 
 } // namespace oxbeam

@@ -54,47 +54,20 @@ std::string describeJson(const nlohmann::json& value)
     return text;
 }
 
-void throwWrongJsonType(std::string_view expected, const nlohmann::json& found)
+Uuid JsonCodec<Uuid>::decode(JsonValue& value)
 {
-    throw JsonDecodingError("expected " + std::string(expected) + ", found " + describeJson(found));
-}
-
-std::int64_t JsonCodec<std::int64_t>::decode(const nlohmann::json& value)
-{
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            throw JsonDecodingError(describeJson(value) + " does not fit a 64-bit integer");
+    const std::string_view text = value.text("a UUID text");
+    if (const auto id = Uuid::fromString(text)) {
+        // The writer's letters are capitals.
+        for (const char c : text) {
+            if (c >= 'a' && c <= 'f') {
+                value.context().writerSpelling = false;
+                break;
+            }
         }
-        return static_cast<std::int64_t>(number);
+        return *id;
     }
-    if (!value.is_number_integer()) throwWrongJsonType("an integer", value);
-    return value.get<std::int64_t>();
-}
-
-double JsonCodec<double>::decode(const nlohmann::json& value)
-{
-    if (!value.is_number()) throwWrongJsonType("a number", value);
-    return value.get<double>();
-}
-
-bool JsonCodec<bool>::decode(const nlohmann::json& value)
-{
-    if (!value.is_boolean()) throwWrongJsonType("true or false", value);
-    return value.get<bool>();
-}
-
-std::string JsonCodec<std::string>::decode(const nlohmann::json& value)
-{
-    if (!value.is_string()) throwWrongJsonType("a text", value);
-    return value.get<std::string>();
-}
-
-Uuid JsonCodec<Uuid>::decode(const nlohmann::json& value)
-{
-    if (!value.is_string()) throwWrongJsonType("a UUID text", value);
-    if (const auto id = Uuid::fromString(value.get_ref<const std::string&>())) return *id;
-    throw JsonDecodingError(describeJson(value) + " is not a UUID");
+    throw JsonDecodingError(describeJson(std::string(text)) + " is not a UUID");
 }
 
 nlohmann::json JsonCodec<Date>::encode(Date value)
@@ -102,16 +75,17 @@ nlohmann::json JsonCodec<Date>::encode(Date value)
     return isoDateString(value);
 }
 
-Date JsonCodec<Date>::decode(const nlohmann::json& value)
+// Only one spelling reads, so the text is always the writer's.
+Date JsonCodec<Date>::decode(JsonValue& value)
 {
-    if (!value.is_string()) throwWrongJsonType("a date text", value);
-    const auto& text = value.get_ref<const std::string&>();
+    const std::string_view text = value.text("a date text");
     if (const auto date = isoDateFromString(text)) return *date;
+    const std::string described = describeJson(std::string(text));
     if (isoDateSeconds(text)) {
-        throw JsonDecodingError(describeJson(value) + " is outside the dates that can be kept, "
+        throw JsonDecodingError(described + " is outside the dates that can be kept, "
                                 + isoDateString(earliestIsoDate()) + " to " + isoDateString(latestIsoDate()));
     }
-    throw JsonDecodingError(describeJson(value) + " is not a date of the form YYYY-MM-DDTHH:MM:SSZ");
+    throw JsonDecodingError(described + " is not a date of the form YYYY-MM-DDTHH:MM:SSZ");
 }
 
 std::optional<std::int64_t> decimalJsonKey(std::string_view name)

@@ -3,6 +3,7 @@
 #include "Models/Date.h"
 #include "Models/EnumText.h"
 #include "Models/JsonDecodingError.h"
+#include "Models/JsonValue.h"
 #include "Models/Uuid.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ namespace oxbeam {
 
 // How one kind of value is written to and read from JSON:
 //   static nlohmann::json encode(const T&);
-//   static T decode(const nlohmann::json&);   // throws JsonDecodingError
+//   static T decode(JsonValue&);   // throws JsonDecodingError
 // Reading is strict: no conversion between JSON types (a Boolean or a fraction is no integer,
 // a number is no text, null is no value at all). Every record specialises it next to its form.
 template <class T>
@@ -31,17 +32,8 @@ nlohmann::json toJson(const T& value)
     return JsonCodec<T>::encode(value);
 }
 
-template <class T>
-T fromJson(const nlohmann::json& value)
-{
-    return JsonCodec<T>::decode(value);
-}
-
 // A short, one-line rendering of a JSON value for error texts.
 std::string describeJson(const nlohmann::json& value);
-
-// Throws "expected <expected>, found <value>".
-[[noreturn]] void throwWrongJsonType(std::string_view expected, const nlohmann::json& found);
 
 // Runs read() and adds the step to the path of any decoding error it throws.
 template <class Read>
@@ -80,51 +72,51 @@ auto readJsonElement(std::size_t index, Read&& read) -> decltype(read())
 template <>
 struct JsonCodec<std::int64_t> {
     static nlohmann::json encode(std::int64_t value) { return value; }
-    static std::int64_t decode(const nlohmann::json& value);
+    static std::int64_t decode(JsonValue& value) { return value.integer(); }
 };
 
 // Any JSON number; integers are exact up to 2^53 as everywhere else.
 template <>
 struct JsonCodec<double> {
     static nlohmann::json encode(double value) { return value; }
-    static double decode(const nlohmann::json& value);
+    static double decode(JsonValue& value) { return value.number(); }
 };
 
 template <>
 struct JsonCodec<bool> {
     static nlohmann::json encode(bool value) { return value; }
-    static bool decode(const nlohmann::json& value);
+    static bool decode(JsonValue& value) { return value.boolean(); }
 };
 
 template <>
 struct JsonCodec<std::string> {
     static nlohmann::json encode(const std::string& value) { return value; }
-    static std::string decode(const nlohmann::json& value);
+    static std::string decode(JsonValue& value) { return value.string(); }
 };
 
 // Written upper case; read in either case.
 template <>
 struct JsonCodec<Uuid> {
     static nlohmann::json encode(const Uuid& value) { return value.uuidString(); }
-    static Uuid decode(const nlohmann::json& value);
+    static Uuid decode(JsonValue& value);
 };
 
 // "YYYY-MM-DDTHH:MM:SSZ" only (see IsoDate.h).
 template <>
 struct JsonCodec<Date> {
     static nlohmann::json encode(Date value);
-    static Date decode(const nlohmann::json& value);
+    static Date decode(JsonValue& value);
 };
 
 // The exact raw text; any other text is unreadable.
 template <TextEnum E>
 struct JsonCodec<E> {
     static nlohmann::json encode(E value) { return std::string(rawValue(value)); }
-    static E decode(const nlohmann::json& value)
+    static E decode(JsonValue& value)
     {
-        if (!value.is_string()) throwWrongJsonType("a text", value);
-        if (const auto item = fromRawValue<E>(value.get_ref<const std::string&>())) return *item;
-        throw JsonDecodingError(describeJson(value) + " is not " + articleFor(enumTypeName<E>())
+        const std::string_view text = value.text();
+        if (const auto item = fromRawValue<E>(text)) return *item;
+        throw JsonDecodingError(describeJson(std::string(text)) + " is not " + articleFor(enumTypeName<E>())
                                 + std::string(enumTypeName<E>()));
     }
 
@@ -147,14 +139,12 @@ struct JsonCodec<std::vector<T>> {
         return array;
     }
 
-    static std::vector<T> decode(const nlohmann::json& value)
+    static std::vector<T> decode(JsonValue& value)
     {
-        if (!value.is_array()) throwWrongJsonType("an array", value);
         std::vector<T> items;
-        items.reserve(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            items.push_back(readJsonElement(i, [&] { return JsonCodec<T>::decode(value[i]); }));
-        }
+        value.forEachElement([&](JsonValue& element, std::size_t i) {
+            items.push_back(readJsonElement(i, [&] { return JsonCodec<T>::decode(element); }));
+        });
         return items;
     }
 };
@@ -173,17 +163,33 @@ struct JsonCodec<std::map<std::int64_t, V>> {
         return object;
     }
 
-    static std::map<std::int64_t, V> decode(const nlohmann::json& value)
+    // A repeated name keeps its last value; of several faults the one of the first name in
+    // name order is reported.
+    static std::map<std::int64_t, V> decode(JsonValue& value)
     {
-        if (!value.is_object()) throwWrongJsonType("an object", value);
         std::map<std::int64_t, V> entries;
-        for (auto member = value.begin(); member != value.end(); ++member) {
-            const std::string& name = member.key();
-            readJsonKey(name, [&] {
-                const auto key = decimalJsonKey(name);
-                if (!key) throw JsonDecodingError(describeJson(name) + " is not a decimal integer key");
-                entries.emplace(*key, JsonCodec<V>::decode(member.value()));
-            });
+        std::map<std::string, JsonDecodingError, std::less<>> faults;
+        std::string_view previous;
+        value.forEachMember([&](std::string_view name, JsonValue& member) {
+            // The writer puts the names in text order, each once.
+            if (!previous.empty() && name <= previous) value.context().writerSpelling = false;
+            previous = name;
+            const auto key = decimalJsonKey(name);
+            try {
+                if (!key) throw JsonDecodingError(describeJson(std::string(name)) + " is not a decimal integer key");
+                entries.insert_or_assign(*key, JsonCodec<V>::decode(member));
+                if (!faults.empty()) {
+                    if (const auto fault = faults.find(name); fault != faults.end()) faults.erase(fault);
+                }
+            } catch (JsonDecodingError& error) {
+                if (key) entries.erase(*key);
+                faults.insert_or_assign(std::string(name), std::move(error));
+            }
+        });
+        if (!faults.empty()) {
+            auto& [name, error] = *faults.begin();
+            error.prependKey(name);
+            throw error;
         }
         return entries;
     }
@@ -204,24 +210,30 @@ struct JsonCodec<std::map<Uuid, V>> {
         return array;
     }
 
-    static std::map<Uuid, V> decode(const nlohmann::json& value)
+    static std::map<Uuid, V> decode(JsonValue& value)
     {
-        if (!value.is_array()) throwWrongJsonType("an array", value);
-        if (value.size() % 2 != 0) {
-            throw JsonDecodingError("has " + std::to_string(value.size())
+        const std::size_t size = value.elementCount();
+        if (size % 2 != 0) {
+            throw JsonDecodingError("has " + std::to_string(size)
                                     + " elements; expected pairs of a UUID key and its value");
         }
         std::map<Uuid, V> entries;
-        for (std::size_t i = 0; i < value.size(); i += 2) {
-            const Uuid key = readJsonElement(i, [&] {
-                const Uuid id = JsonCodec<Uuid>::decode(value[i]);
-                if (entries.count(id) != 0) {
-                    throw JsonDecodingError("the key " + id.uuidString() + " occurs more than once");
-                }
-                return id;
-            });
-            entries.emplace(key, readJsonElement(i + 1, [&] { return JsonCodec<V>::decode(value[i + 1]); }));
-        }
+        std::optional<Uuid> key;
+        value.forEachElement([&](JsonValue& element, std::size_t i) {
+            if (i % 2 == 0) {
+                key = readJsonElement(i, [&] {
+                    const Uuid id = JsonCodec<Uuid>::decode(element);
+                    if (entries.count(id) != 0) {
+                        throw JsonDecodingError("the key " + id.uuidString() + " occurs more than once");
+                    }
+                    // The writer puts the keys in order.
+                    if (!entries.empty() && id < entries.rbegin()->first) value.context().writerSpelling = false;
+                    return id;
+                });
+            } else {
+                entries.emplace(*key, readJsonElement(i, [&] { return JsonCodec<V>::decode(element); }));
+            }
+        });
         return entries;
     }
 };

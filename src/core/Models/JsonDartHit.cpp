@@ -14,14 +14,15 @@ nlohmann::json JsonCodec<DartHit>::encode(const DartHit& dart)
         .take();
 }
 
-DartHit JsonCodec<DartHit>::decode(const nlohmann::json& value)
+DartHit JsonCodec<DartHit>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return DartHit{
-        .id = member.required<Uuid>("id"),
-        .sector = member.required<std::int64_t>("sector"),
-        .multiplier = member.required<DartMultiplier>("multiplier"),
-    };
+    DartHit record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("sector", record.sector)
+        .required("multiplier", record.multiplier)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -10,7 +10,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<DartHit> {
     static nlohmann::json encode(const DartHit& dart);
-    static DartHit decode(const nlohmann::json& value);
+    static DartHit decode(JsonValue& value);
 };
 
 } // namespace oxbeam

@@ -13,7 +13,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<DartMultiplier> {
     static nlohmann::json encode(DartMultiplier multiplier) { return rawValue(multiplier); }
-    static DartMultiplier decode(const nlohmann::json& value)
+    static DartMultiplier decode(JsonValue& value)
     {
         const std::int64_t number = JsonCodec<std::int64_t>::decode(value);
         if (const auto multiplier = fromRawValue<DartMultiplier>(number)) return *multiplier;

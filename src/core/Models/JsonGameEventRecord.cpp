@@ -17,17 +17,18 @@ nlohmann::json JsonCodec<GameEventRecord>::encode(const GameEventRecord& event)
         .take();
 }
 
-GameEventRecord JsonCodec<GameEventRecord>::decode(const nlohmann::json& value)
+GameEventRecord JsonCodec<GameEventRecord>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return GameEventRecord{
-        .id = member.required<Uuid>("id"),
-        .kind = member.required<GameEventKind>("kind"),
-        .playerId = member.optional<Uuid>("playerId"),
-        .roundNumber = member.required<std::int64_t>("roundNumber"),
-        .summary = member.required<std::string>("summary"),
-        .timestamp = member.required<Date>("timestamp"),
-    };
+    GameEventRecord record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("kind", record.kind)
+        .optional("playerId", record.playerId)
+        .required("roundNumber", record.roundNumber)
+        .required("summary", record.summary)
+        .required("timestamp", record.timestamp)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -8,7 +8,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<GameEventRecord> {
     static nlohmann::json encode(const GameEventRecord& event);
-    static GameEventRecord decode(const nlohmann::json& value);
+    static GameEventRecord decode(JsonValue& value);
 };
 
 } // namespace oxbeam

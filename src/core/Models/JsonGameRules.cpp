@@ -29,36 +29,38 @@ nlohmann::json JsonCodec<GameRules>::encode(const GameRules& rules)
         .take();
 }
 
-GameRules JsonCodec<GameRules>::decode(const nlohmann::json& value)
+GameRules JsonCodec<GameRules>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    GameRules rules{
-        member.required<GameMode>("gameMode"),
-        member.required<std::int64_t>("x01StartingScore"),
-        member.required<X01InRule>("x01InRule"),
-        member.required<X01OutRule>("x01OutRule"),
-        member.required<bool>("firstWinnerRule"),
-        member.required<std::int64_t>("x01LegsToWin"),
-        member.required<std::int64_t>("x01SetsToWin"),
-        member.required<CricketVariant>("cricketVariant"),
-        member.required<std::int64_t>("killerStartingLives"),
-        member.required<KillerActivationRule>("killerActivationRule"),
-        member.required<KillerDamageRule>("killerDamageRule"),
-        member.required<KillerSelfHitRule>("killerSelfHitRule"),
-        member.required<bool>("aroundTheClockIncludeBull"),
-        member.required<AroundTheClockHitRule>("aroundTheClockHitRule"),
-        member.required<std::int64_t>("countUpRounds"),
-        member.required<CountUpTieBreakRule>("countUpTieBreakRule"),
-        member.required<std::int64_t>("shanghaiRounds"),
-        member.required<bool>("shanghaiInstantWin")};
+    GameRules rules = unread();
     // What the file says stands, also where the constructor would have clamped it.
-    rules.x01StartingScore = member.required<std::int64_t>("x01StartingScore");
-    rules.x01LegsToWin = member.required<std::int64_t>("x01LegsToWin");
-    rules.x01SetsToWin = member.required<std::int64_t>("x01SetsToWin");
-    rules.killerStartingLives = member.required<std::int64_t>("killerStartingLives");
-    rules.countUpRounds = member.required<std::int64_t>("countUpRounds");
-    rules.shanghaiRounds = member.required<std::int64_t>("shanghaiRounds");
+    JsonObjectReader(value)
+        .required("gameMode", rules.gameMode)
+        .required("x01StartingScore", rules.x01StartingScore)
+        .required("x01InRule", rules.x01InRule)
+        .required("x01OutRule", rules.x01OutRule)
+        .required("firstWinnerRule", rules.firstWinnerRule)
+        .required("x01LegsToWin", rules.x01LegsToWin)
+        .required("x01SetsToWin", rules.x01SetsToWin)
+        .required("cricketVariant", rules.cricketVariant)
+        .required("killerStartingLives", rules.killerStartingLives)
+        .required("killerActivationRule", rules.killerActivationRule)
+        .required("killerDamageRule", rules.killerDamageRule)
+        .required("killerSelfHitRule", rules.killerSelfHitRule)
+        .required("aroundTheClockIncludeBull", rules.aroundTheClockIncludeBull)
+        .required("aroundTheClockHitRule", rules.aroundTheClockHitRule)
+        .required("countUpRounds", rules.countUpRounds)
+        .required("countUpTieBreakRule", rules.countUpTieBreakRule)
+        .required("shanghaiRounds", rules.shanghaiRounds)
+        .required("shanghaiInstantWin", rules.shanghaiInstantWin)
+        .read();
     return rules;
+}
+
+GameRules JsonCodec<GameRules>::unread()
+{
+    return GameRules(GameMode{}, 0, X01InRule{}, X01OutRule{}, false, 0, 0, CricketVariant{}, 0, KillerActivationRule{},
+                     KillerDamageRule{}, KillerSelfHitRule{}, false, AroundTheClockHitRule{}, 0,
+                     CountUpTieBreakRule{}, 0, false);
 }
 
 } // namespace oxbeam

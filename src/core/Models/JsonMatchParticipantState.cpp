@@ -38,38 +38,39 @@ nlohmann::json JsonCodec<MatchParticipantState>::encode(const MatchParticipantSt
         .take();
 }
 
-MatchParticipantState JsonCodec<MatchParticipantState>::decode(const nlohmann::json& value)
+MatchParticipantState JsonCodec<MatchParticipantState>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return MatchParticipantState{
-        .id = member.required<Uuid>("id"),
-        .displayName = member.required<std::string>("displayName"),
-        .colorHex = member.required<std::string>("colorHex"),
-        .orderIndex = member.required<std::int64_t>("orderIndex"),
-        .availability = member.required<PlayerAvailabilityStatus>("availability"),
-        .isBot = member.required<bool>("isBot"),
-        .botDifficulty = member.required<BotDifficulty>("botDifficulty"),
-        .score = member.required<std::int64_t>("score"),
-        .x01HasOpenedDoubleIn = member.required<bool>("x01HasOpenedDoubleIn"),
-        .legsWon = member.required<std::int64_t>("legsWon"),
-        .setsWon = member.required<std::int64_t>("setsWon"),
-        .cricketMarks = member.required<std::map<std::int64_t, std::int64_t>>("cricketMarks"),
-        .killerTargetNumber = member.optional<std::int64_t>("killerTargetNumber"),
-        .killerLives = member.required<std::int64_t>("killerLives"),
-        .isKillerActive = member.required<bool>("isKillerActive"),
-        .aroundTheClockTarget = member.required<std::int64_t>("aroundTheClockTarget"),
-        .aroundTheClockCompleted = member.required<bool>("aroundTheClockCompleted"),
-        .turnsCompleted = member.required<std::int64_t>("turnsCompleted"),
-        .lastVisitSummary = member.optional<std::string>("lastVisitSummary"),
-        .bestVisitScore = member.required<std::int64_t>("bestVisitScore"),
-        .recordedDartsCount = member.required<std::int64_t>("recordedDartsCount"),
-        .recordedPointsFromDarts = member.required<std::int64_t>("recordedPointsFromDarts"),
-        .recorded180s = member.required<std::int64_t>("recorded180s"),
-        .bustsCount = member.required<std::int64_t>("bustsCount"),
-        .checkoutAttempts = member.required<std::int64_t>("checkoutAttempts"),
-        .successfulCheckouts = member.required<std::int64_t>("successfulCheckouts"),
-        .highestCheckout = member.optional<std::int64_t>("highestCheckout"),
-    };
+    MatchParticipantState record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("displayName", record.displayName)
+        .required("colorHex", record.colorHex)
+        .required("orderIndex", record.orderIndex)
+        .required("availability", record.availability)
+        .required("isBot", record.isBot)
+        .required("botDifficulty", record.botDifficulty)
+        .required("score", record.score)
+        .required("x01HasOpenedDoubleIn", record.x01HasOpenedDoubleIn)
+        .required("legsWon", record.legsWon)
+        .required("setsWon", record.setsWon)
+        .required("cricketMarks", record.cricketMarks)
+        .optional("killerTargetNumber", record.killerTargetNumber)
+        .required("killerLives", record.killerLives)
+        .required("isKillerActive", record.isKillerActive)
+        .required("aroundTheClockTarget", record.aroundTheClockTarget)
+        .required("aroundTheClockCompleted", record.aroundTheClockCompleted)
+        .required("turnsCompleted", record.turnsCompleted)
+        .optional("lastVisitSummary", record.lastVisitSummary)
+        .required("bestVisitScore", record.bestVisitScore)
+        .required("recordedDartsCount", record.recordedDartsCount)
+        .required("recordedPointsFromDarts", record.recordedPointsFromDarts)
+        .required("recorded180s", record.recorded180s)
+        .required("bustsCount", record.bustsCount)
+        .required("checkoutAttempts", record.checkoutAttempts)
+        .required("successfulCheckouts", record.successfulCheckouts)
+        .optional("highestCheckout", record.highestCheckout)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -9,7 +9,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<MatchParticipantState> {
     static nlohmann::json encode(const MatchParticipantState& participant);
-    static MatchParticipantState decode(const nlohmann::json& value);
+    static MatchParticipantState decode(JsonValue& value);
 };
 
 } // namespace oxbeam

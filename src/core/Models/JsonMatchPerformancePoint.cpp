@@ -16,16 +16,17 @@ nlohmann::json JsonCodec<MatchPerformancePoint>::encode(const MatchPerformancePo
         .take();
 }
 
-MatchPerformancePoint JsonCodec<MatchPerformancePoint>::decode(const nlohmann::json& value)
+MatchPerformancePoint JsonCodec<MatchPerformancePoint>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return MatchPerformancePoint{
-        .id = member.required<Uuid>("id"),
-        .date = member.required<Date>("date"),
-        .gameMode = member.required<GameMode>("gameMode"),
-        .threeDartAverage = member.optional<double>("threeDartAverage"),
-        .won = member.required<bool>("won"),
-    };
+    MatchPerformancePoint record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("date", record.date)
+        .required("gameMode", record.gameMode)
+        .optional("threeDartAverage", record.threeDartAverage)
+        .required("won", record.won)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -9,7 +9,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<MatchPerformancePoint> {
     static nlohmann::json encode(const MatchPerformancePoint& point);
-    static MatchPerformancePoint decode(const nlohmann::json& value);
+    static MatchPerformancePoint decode(JsonValue& value);
 };
 
 } // namespace oxbeam

@@ -36,36 +36,37 @@ nlohmann::json JsonCodec<MatchStateSnapshot>::encode(const MatchStateSnapshot& m
         .take();
 }
 
-MatchStateSnapshot JsonCodec<MatchStateSnapshot>::decode(const nlohmann::json& value)
+MatchStateSnapshot JsonCodec<MatchStateSnapshot>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return MatchStateSnapshot{
-        .id = member.required<Uuid>("id"),
-        .rules = member.required<GameRules>("rules"),
-        .orderedPlayerIds = member.required<std::vector<Uuid>>("orderedPlayerIds"),
-        .participants = member.required<std::map<Uuid, MatchParticipantState>>("participants"),
-        .currentPlayerId = member.optional<Uuid>("currentPlayerId"),
-        .currentTurnId = member.required<Uuid>("currentTurnId"),
-        .currentRound = member.required<std::int64_t>("currentRound"),
-        .currentLegNumber = member.required<std::int64_t>("currentLegNumber"),
-        .currentSetNumber = member.required<std::int64_t>("currentSetNumber"),
-        .legStartingPlayerIndex = member.required<std::int64_t>("legStartingPlayerIndex"),
-        .extraSuddenDeathRounds = member.required<std::int64_t>("extraSuddenDeathRounds"),
-        .totalCompletedTurns = member.required<std::int64_t>("totalCompletedTurns"),
-        .currentVisitDarts = member.required<std::vector<DartHit>>("currentVisitDarts"),
-        .scoreAtStartOfVisit = member.required<std::int64_t>("scoreAtStartOfVisit"),
-        .openedDoubleInAtStartOfVisit = member.required<bool>("openedDoubleInAtStartOfVisit"),
-        .status = member.required<MatchStatus>("status"),
-        .winnerId = member.optional<Uuid>("winnerId"),
-        .coWinnerIds = member.required<std::vector<Uuid>>("coWinnerIds"),
-        .turns = member.required<std::vector<TurnRecord>>("turns"),
-        .events = member.required<std::vector<GameEventRecord>>("events"),
-        .startedAt = member.required<Date>("startedAt"),
-        .finishedAt = member.optional<Date>("finishedAt"),
-        .lastUpdatedAt = member.required<Date>("lastUpdatedAt"),
-        .tournamentId = member.optional<Uuid>("tournamentId"),
-        .tournamentMatchId = member.optional<Uuid>("tournamentMatchId"),
-    };
+    auto record = recordWithUnreadRules<MatchStateSnapshot>();
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("rules", record.rules)
+        .required("orderedPlayerIds", record.orderedPlayerIds)
+        .required("participants", record.participants)
+        .optional("currentPlayerId", record.currentPlayerId)
+        .required("currentTurnId", record.currentTurnId)
+        .required("currentRound", record.currentRound)
+        .required("currentLegNumber", record.currentLegNumber)
+        .required("currentSetNumber", record.currentSetNumber)
+        .required("legStartingPlayerIndex", record.legStartingPlayerIndex)
+        .required("extraSuddenDeathRounds", record.extraSuddenDeathRounds)
+        .required("totalCompletedTurns", record.totalCompletedTurns)
+        .required("currentVisitDarts", record.currentVisitDarts)
+        .required("scoreAtStartOfVisit", record.scoreAtStartOfVisit)
+        .required("openedDoubleInAtStartOfVisit", record.openedDoubleInAtStartOfVisit)
+        .required("status", record.status)
+        .optional("winnerId", record.winnerId)
+        .required("coWinnerIds", record.coWinnerIds)
+        .required("turns", record.turns)
+        .required("events", record.events)
+        .required("startedAt", record.startedAt)
+        .optional("finishedAt", record.finishedAt)
+        .required("lastUpdatedAt", record.lastUpdatedAt)
+        .optional("tournamentId", record.tournamentId)
+        .optional("tournamentMatchId", record.tournamentMatchId)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -15,7 +15,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<MatchStateSnapshot> {
     static nlohmann::json encode(const MatchStateSnapshot& match);
-    static MatchStateSnapshot decode(const nlohmann::json& value);
+    static MatchStateSnapshot decode(JsonValue& value);
 };
 
 } // namespace oxbeam

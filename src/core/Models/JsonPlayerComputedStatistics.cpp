@@ -29,29 +29,30 @@ nlohmann::json JsonCodec<PlayerComputedStatistics>::encode(const PlayerComputedS
         .take();
 }
 
-PlayerComputedStatistics JsonCodec<PlayerComputedStatistics>::decode(const nlohmann::json& value)
+PlayerComputedStatistics JsonCodec<PlayerComputedStatistics>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return PlayerComputedStatistics{
-        .playerId = member.required<Uuid>("playerId"),
-        .matchesPlayed = member.required<std::int64_t>("matchesPlayed"),
-        .matchesWon = member.required<std::int64_t>("matchesWon"),
-        .matchesLost = member.required<std::int64_t>("matchesLost"),
-        .winPercentage = member.optional<double>("winPercentage"),
-        .totalRecordedDarts = member.optional<std::int64_t>("totalRecordedDarts"),
-        .totalPointsFromRecordedDarts = member.optional<std::int64_t>("totalPointsFromRecordedDarts"),
-        .totalPointsAllVisits = member.required<std::int64_t>("totalPointsAllVisits"),
-        .threeDartAverage = member.optional<double>("threeDartAverage"),
-        .bestVisit = member.optional<std::int64_t>("bestVisit"),
-        .count180s = member.required<std::int64_t>("count180s"),
-        .bustsCount = member.required<std::int64_t>("bustsCount"),
-        .checkoutPercentage = member.optional<double>("checkoutPercentage"),
-        .highestCheckout = member.optional<std::int64_t>("highestCheckout"),
-        .firstNineAverage = member.optional<double>("firstNineAverage"),
-        .missPercentage = member.optional<double>("missPercentage"),
-        .sectorHitCounts = member.required<std::map<std::int64_t, std::int64_t>>("sectorHitCounts"),
-        .performanceHistory = member.required<std::vector<MatchPerformancePoint>>("performanceHistory"),
-    };
+    PlayerComputedStatistics record;
+    JsonObjectReader(value)
+        .required("playerId", record.playerId)
+        .required("matchesPlayed", record.matchesPlayed)
+        .required("matchesWon", record.matchesWon)
+        .required("matchesLost", record.matchesLost)
+        .optional("winPercentage", record.winPercentage)
+        .optional("totalRecordedDarts", record.totalRecordedDarts)
+        .optional("totalPointsFromRecordedDarts", record.totalPointsFromRecordedDarts)
+        .required("totalPointsAllVisits", record.totalPointsAllVisits)
+        .optional("threeDartAverage", record.threeDartAverage)
+        .optional("bestVisit", record.bestVisit)
+        .required("count180s", record.count180s)
+        .required("bustsCount", record.bustsCount)
+        .optional("checkoutPercentage", record.checkoutPercentage)
+        .optional("highestCheckout", record.highestCheckout)
+        .optional("firstNineAverage", record.firstNineAverage)
+        .optional("missPercentage", record.missPercentage)
+        .required("sectorHitCounts", record.sectorHitCounts)
+        .required("performanceHistory", record.performanceHistory)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -11,7 +11,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<PlayerComputedStatistics> {
     static nlohmann::json encode(const PlayerComputedStatistics& statistics);
-    static PlayerComputedStatistics decode(const nlohmann::json& value);
+    static PlayerComputedStatistics decode(JsonValue& value);
 };
 
 } // namespace oxbeam

@@ -15,15 +15,16 @@ nlohmann::json JsonCodec<PlayerGroupPreset>::encode(const PlayerGroupPreset& gro
         .take();
 }
 
-PlayerGroupPreset JsonCodec<PlayerGroupPreset>::decode(const nlohmann::json& value)
+PlayerGroupPreset JsonCodec<PlayerGroupPreset>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return PlayerGroupPreset{
-        .id = member.required<Uuid>("id"),
-        .name = member.required<std::string>("name"),
-        .playerIds = member.required<std::vector<Uuid>>("playerIds"),
-        .createdAt = member.required<Date>("createdAt"),
-    };
+    PlayerGroupPreset record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("name", record.name)
+        .required("playerIds", record.playerIds)
+        .required("createdAt", record.createdAt)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -8,7 +8,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<PlayerGroupPreset> {
     static nlohmann::json encode(const PlayerGroupPreset& group);
-    static PlayerGroupPreset decode(const nlohmann::json& value);
+    static PlayerGroupPreset decode(JsonValue& value);
 };
 
 } // namespace oxbeam

@@ -18,18 +18,19 @@ nlohmann::json JsonCodec<PlayerProfile>::encode(const PlayerProfile& player)
         .take();
 }
 
-PlayerProfile JsonCodec<PlayerProfile>::decode(const nlohmann::json& value)
+PlayerProfile JsonCodec<PlayerProfile>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return PlayerProfile{
-        .id = member.required<Uuid>("id"),
-        .displayName = member.required<std::string>("displayName"),
-        .colorHex = member.required<std::string>("colorHex"),
-        .avatarInitials = member.optional<std::string>("avatarInitials"),
-        .isBot = member.required<bool>("isBot"),
-        .botDifficulty = member.required<BotDifficulty>("botDifficulty"),
-        .createdAt = member.required<Date>("createdAt"),
-    };
+    PlayerProfile record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("displayName", record.displayName)
+        .required("colorHex", record.colorHex)
+        .optional("avatarInitials", record.avatarInitials)
+        .required("isBot", record.isBot)
+        .required("botDifficulty", record.botDifficulty)
+        .required("createdAt", record.createdAt)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -8,7 +8,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<PlayerProfile> {
     static nlohmann::json encode(const PlayerProfile& player);
-    static PlayerProfile decode(const nlohmann::json& value);
+    static PlayerProfile decode(JsonValue& value);
 };
 
 } // namespace oxbeam

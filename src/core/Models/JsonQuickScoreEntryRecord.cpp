@@ -13,13 +13,14 @@ nlohmann::json JsonCodec<QuickScoreEntryRecord>::encode(const QuickScoreEntryRec
         .take();
 }
 
-QuickScoreEntryRecord JsonCodec<QuickScoreEntryRecord>::decode(const nlohmann::json& value)
+QuickScoreEntryRecord JsonCodec<QuickScoreEntryRecord>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return QuickScoreEntryRecord{
-        .totalScore = member.required<std::int64_t>("totalScore"),
-        .dartsUsed = member.optional<std::int64_t>("dartsUsed"),
-    };
+    QuickScoreEntryRecord record;
+    JsonObjectReader(value)
+        .required("totalScore", record.totalScore)
+        .optional("dartsUsed", record.dartsUsed)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -8,7 +8,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<QuickScoreEntryRecord> {
     static nlohmann::json encode(const QuickScoreEntryRecord& entry);
-    static QuickScoreEntryRecord decode(const nlohmann::json& value);
+    static QuickScoreEntryRecord decode(JsonValue& value);
 };
 
 } // namespace oxbeam

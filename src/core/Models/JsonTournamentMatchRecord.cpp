@@ -23,23 +23,24 @@ nlohmann::json JsonCodec<TournamentMatchRecord>::encode(const TournamentMatchRec
         .take();
 }
 
-TournamentMatchRecord JsonCodec<TournamentMatchRecord>::decode(const nlohmann::json& value)
+TournamentMatchRecord JsonCodec<TournamentMatchRecord>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return TournamentMatchRecord{
-        .id = member.required<Uuid>("id"),
-        .roundIndex = member.required<std::int64_t>("roundIndex"),
-        .matchNumberInRound = member.required<std::int64_t>("matchNumberInRound"),
-        .player1Id = member.optional<Uuid>("player1Id"),
-        .player2Id = member.optional<Uuid>("player2Id"),
-        .winnerId = member.optional<Uuid>("winnerId"),
-        .isBye = member.required<bool>("isBye"),
-        .linkedMatchId = member.optional<Uuid>("linkedMatchId"),
-        .nextTournamentMatchId = member.optional<Uuid>("nextTournamentMatchId"),
-        .nextSlotIsPlayer1 = member.required<bool>("nextSlotIsPlayer1"),
-        .player1ScoreSummary = member.optional<std::string>("player1ScoreSummary"),
-        .player2ScoreSummary = member.optional<std::string>("player2ScoreSummary"),
-    };
+    TournamentMatchRecord record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("roundIndex", record.roundIndex)
+        .required("matchNumberInRound", record.matchNumberInRound)
+        .optional("player1Id", record.player1Id)
+        .optional("player2Id", record.player2Id)
+        .optional("winnerId", record.winnerId)
+        .required("isBye", record.isBye)
+        .optional("linkedMatchId", record.linkedMatchId)
+        .optional("nextTournamentMatchId", record.nextTournamentMatchId)
+        .required("nextSlotIsPlayer1", record.nextSlotIsPlayer1)
+        .optional("player1ScoreSummary", record.player1ScoreSummary)
+        .optional("player2ScoreSummary", record.player2ScoreSummary)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

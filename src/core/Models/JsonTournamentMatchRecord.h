@@ -8,7 +8,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<TournamentMatchRecord> {
     static nlohmann::json encode(const TournamentMatchRecord& pairing);
-    static TournamentMatchRecord decode(const nlohmann::json& value);
+    static TournamentMatchRecord decode(JsonValue& value);
 };
 
 } // namespace oxbeam

@@ -20,20 +20,21 @@ nlohmann::json JsonCodec<TournamentRecord>::encode(const TournamentRecord& tourn
         .take();
 }
 
-TournamentRecord JsonCodec<TournamentRecord>::decode(const nlohmann::json& value)
+TournamentRecord JsonCodec<TournamentRecord>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return TournamentRecord{
-        .id = member.required<Uuid>("id"),
-        .name = member.required<std::string>("name"),
-        .format = member.required<TournamentFormat>("format"),
-        .seedingMode = member.required<TournamentSeedingMode>("seedingMode"),
-        .rules = member.required<GameRules>("rules"),
-        .participantIds = member.required<std::vector<Uuid>>("participantIds"),
-        .matches = member.required<std::vector<TournamentMatchRecord>>("matches"),
-        .winnerId = member.optional<Uuid>("winnerId"),
-        .createdAt = member.required<Date>("createdAt"),
-    };
+    auto record = recordWithUnreadRules<TournamentRecord>();
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("name", record.name)
+        .required("format", record.format)
+        .required("seedingMode", record.seedingMode)
+        .required("rules", record.rules)
+        .required("participantIds", record.participantIds)
+        .required("matches", record.matches)
+        .optional("winnerId", record.winnerId)
+        .required("createdAt", record.createdAt)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

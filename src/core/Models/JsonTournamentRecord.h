@@ -10,7 +10,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<TournamentRecord> {
     static nlohmann::json encode(const TournamentRecord& tournament);
-    static TournamentRecord decode(const nlohmann::json& value);
+    static TournamentRecord decode(JsonValue& value);
 };
 
 } // namespace oxbeam

@@ -18,18 +18,19 @@ nlohmann::json JsonCodec<TournamentStanding>::encode(const TournamentStanding& s
         .take();
 }
 
-TournamentStanding JsonCodec<TournamentStanding>::decode(const nlohmann::json& value)
+TournamentStanding JsonCodec<TournamentStanding>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return TournamentStanding{
-        .id = member.required<Uuid>("id"),
-        .playerId = member.required<Uuid>("playerId"),
-        .played = member.required<std::int64_t>("played"),
-        .wins = member.required<std::int64_t>("wins"),
-        .losses = member.required<std::int64_t>("losses"),
-        .points = member.required<std::int64_t>("points"),
-        .seed = member.required<std::int64_t>("seed"),
-    };
+    TournamentStanding record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("playerId", record.playerId)
+        .required("played", record.played)
+        .required("wins", record.wins)
+        .required("losses", record.losses)
+        .required("points", record.points)
+        .required("seed", record.seed)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

@@ -9,7 +9,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<TournamentStanding> {
     static nlohmann::json encode(const TournamentStanding& standing);
-    static TournamentStanding decode(const nlohmann::json& value);
+    static TournamentStanding decode(JsonValue& value);
 };
 
 } // namespace oxbeam

@@ -25,25 +25,26 @@ nlohmann::json JsonCodec<TurnRecord>::encode(const TurnRecord& turn)
         .take();
 }
 
-TurnRecord JsonCodec<TurnRecord>::decode(const nlohmann::json& value)
+TurnRecord JsonCodec<TurnRecord>::decode(JsonValue& value)
 {
-    const JsonObjectReader member(value);
-    return TurnRecord{
-        .id = member.required<Uuid>("id"),
-        .playerId = member.required<Uuid>("playerId"),
-        .roundNumber = member.required<std::int64_t>("roundNumber"),
-        .turnIndex = member.required<std::int64_t>("turnIndex"),
-        .inputMethod = member.optional<ScoringInputMethod>("inputMethod"),
-        .darts = member.required<std::vector<DartHit>>("darts"),
-        .quickScoreEntry = member.optional<QuickScoreEntryRecord>("quickScoreEntry"),
-        .totalPointsScored = member.required<std::int64_t>("totalPointsScored"),
-        .scoreBefore = member.required<std::int64_t>("scoreBefore"),
-        .scoreAfter = member.required<std::int64_t>("scoreAfter"),
-        .isBust = member.required<bool>("isBust"),
-        .isSkipped = member.required<bool>("isSkipped"),
-        .isWinningTurn = member.required<bool>("isWinningTurn"),
-        .timestamp = member.required<Date>("timestamp"),
-    };
+    TurnRecord record;
+    JsonObjectReader(value)
+        .required("id", record.id)
+        .required("playerId", record.playerId)
+        .required("roundNumber", record.roundNumber)
+        .required("turnIndex", record.turnIndex)
+        .optional("inputMethod", record.inputMethod)
+        .required("darts", record.darts)
+        .optional("quickScoreEntry", record.quickScoreEntry)
+        .required("totalPointsScored", record.totalPointsScored)
+        .required("scoreBefore", record.scoreBefore)
+        .required("scoreAfter", record.scoreAfter)
+        .required("isBust", record.isBust)
+        .required("isSkipped", record.isSkipped)
+        .required("isWinningTurn", record.isWinningTurn)
+        .required("timestamp", record.timestamp)
+        .read();
+    return record;
 }
 
 } // namespace oxbeam

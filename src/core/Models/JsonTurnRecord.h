@@ -10,7 +10,7 @@ namespace oxbeam {
 template <>
 struct JsonCodec<TurnRecord> {
     static nlohmann::json encode(const TurnRecord& turn);
-    static TurnRecord decode(const nlohmann::json& value);
+    static TurnRecord decode(JsonValue& value);
 };
 
 } // namespace oxbeam

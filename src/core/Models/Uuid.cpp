@@ -1,5 +1,8 @@
 #include "Models/Uuid.h"
 
+#include <array>
+#include <cstdint>
+
 namespace oxbeam {
 
 namespace {
@@ -9,12 +12,19 @@ constexpr bool isHyphenPosition(std::size_t i)
     return i == 8 || i == 13 || i == 18 || i == 23;
 }
 
+// A data file holds a UUID for nearly every value: one table look-up per digit.
+constexpr auto hexValues = [] {
+    std::array<std::int8_t, 256> table{};
+    for (auto& value : table) value = -1;
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+    return table;
+}();
+
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return hexValues[static_cast<unsigned char>(c)];
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 std::size_t arraySize(const DataFileDocument::Texts& texts)
 {
     std::size_t size = 8;
-    for (const auto& text : texts) size += text->size() + 2;
+    for (const auto& text : texts) size += text.text().size() + 2;
     return size;
 }
 
@@ -25,7 +25,7 @@ void appendArray(std::string& out, const DataFileDocument::Texts& texts)
     out += "[\n";
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i != 0) out += ",\n";
-        out += *texts[i];
+        out += texts[i].text();
     }
     out += "\n  ]";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Date.h"
+#include "Repositories/RecordText.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ namespace oxbeam {
 // costs one pointer per record; joining them into the file's bytes is left to the writer
 // thread.
 struct DataFileDocument {
-    using Texts = std::vector<std::shared_ptr<const std::string>>;
+    using Texts = std::vector<RecordText>;
 
     Date exportedAt;
     Texts matches;

@@ -8,6 +8,7 @@
 #include "Models/JsonPlayerProfile.h"
 #include "Models/JsonText.h"
 #include "Models/JsonTournamentRecord.h"
+#include "Models/Signal.h"
 #include "Repositories/DataFileWriterThread.h"
 #include "Repositories/DataFolder.h"
 #include "Repositories/IndentedJsonText.h"
@@ -15,6 +16,7 @@
 #include "Repositories/TransientReadRetry.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
@@ -72,6 +74,25 @@ void upsert(EncodedRecordList<T>& list, const T& item, bool atFront)
     } else {
         list.insert(atFront ? 0 : list.items().size(), item);
     }
+}
+
+// The file's bytes with room after them for the JSON reader to read them in place.
+std::shared_ptr<const std::string> readableInPlace(std::string bytes)
+{
+    if (bytes.capacity() - bytes.size() < jsonTextPadding) bytes.reserve(bytes.size() + jsonTextPadding);
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
+// Assigns the records read from the data file, keeping their texts in it, and tells observers
+// when they differ from those held.
+template <class T>
+void assignRead(EncodedRecordList<T>& list, std::vector<T> items, const std::vector<std::string_view>& texts,
+                const std::shared_ptr<const std::string>& file, Signal<>& changed)
+{
+    const bool differ = list.items() != items;
+    if (differ) list.assign(std::move(items));
+    list.keepReadTexts(texts, file);
+    if (differ) changed.notify();
 }
 
 // Assigns and reports whether observers must hear of it (only when the value differs).
@@ -153,27 +174,29 @@ void DesktopDataStore::seedDefaultPlayers()
 DesktopDataStore::FileRead DesktopDataStore::readStoreFile()
 {
     std::error_code error;
-    const auto bytes = readFileRetryingTransientErrors(fileSystem_, *storeFile_, &error);
+    auto bytes = readFileRetryingTransientErrors(fileSystem_, *storeFile_, &error);
     if (!bytes) {
         if (error == std::errc::no_such_file_or_directory) return FileRead::missing;
         // Only bytes read whole can be judged; the file may be fine the next time.
         suspendWriting("store.json: " + error.message());
         return FileRead::unreadable;
     }
-    LocalBackupBundle bundle;
+    const auto file = readableInPlace(std::move(*bytes));
+    ReadBackupBundle read;
     try {
-        bundle = decodeBackupBundle(*bytes);
+        read = readBackupBundleInPlace(*file);
     } catch (const JsonDecodingError&) {
         return FileRead::undecodable;
     } catch (const nlohmann::json::exception&) {
         return FileRead::undecodable;
     }
-    setPlayers(std::move(bundle.players));
-    setPlayerGroups(std::move(bundle.playerGroups));
-    setMatches(std::move(bundle.matches));
-    setTournaments(std::move(bundle.tournaments));
-    setSettings(bundle.settings);
-    // Encode now rather than in the first save, which usually follows the first dart.
+    assignRead(players_, std::move(read.bundle.players), read.playerTexts, file, playersChanged_);
+    assignRead(playerGroups_, std::move(read.bundle.playerGroups), read.playerGroupTexts, file, playerGroupsChanged_);
+    assignRead(matches_, std::move(read.bundle.matches), read.matchTexts, file, matchesChanged_);
+    assignRead(tournaments_, std::move(read.bundle.tournaments), read.tournamentTexts, file, tournamentsChanged_);
+    setSettings(read.bundle.settings);
+    // Encode now what the file did not hold in the writer's form, rather than in the first
+    // save, which usually follows the first dart.
     matches_.encodeMissing();
     tournaments_.encodeMissing();
     return FileRead::loaded;

@@ -3,10 +3,12 @@
 #include "Models/JsonCodec.h"
 #include "Models/Uuid.h"
 #include "Repositories/IndentedJsonText.h"
+#include "Repositories/RecordText.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,12 +18,14 @@ namespace oxbeam {
 // One of the store's lists together with the JSON text of each of its records, as that text
 // stands inside the data file. Every save writes the whole list, but only records that changed
 // since the last save are encoded again; all changes go through here, so a text can never
-// belong to an older version of its record. A kept text never changes once made, so the
-// writer thread can join texts it was handed while this list moves on.
+// belong to an older version of its record. A record read from the data file keeps its text
+// where it stands in the file's bytes (shared by all such records) rather than a copy. A kept
+// text never changes once made, so the writer thread can join texts it was handed while this
+// list moves on.
 template <class T>
 class EncodedRecordList {
 public:
-    using Text = std::shared_ptr<const std::string>;
+    using Text = RecordText;
 
     const std::vector<T>& items() const { return items_; }
 
@@ -42,7 +46,16 @@ public:
     void replace(std::size_t index, T item)
     {
         items_[index] = std::move(item);
-        texts_[index].reset();
+        texts_[index] = Text();
+    }
+
+    // The records just assigned were read from `file`; `texts[i]`, where not empty, is the
+    // text of record i in it, exactly as elementText would make it.
+    void keepReadTexts(const std::vector<std::string_view>& texts, const std::shared_ptr<const std::string>& file)
+    {
+        for (std::size_t i = 0; i < texts_.size() && i < texts.size(); ++i) {
+            if (texts_[i].empty() && !texts[i].empty()) texts_[i] = Text::inFile(file, texts[i]);
+        }
     }
     void insert(std::size_t index, T item)
     {
@@ -71,7 +84,7 @@ public:
     void encodeMissing() const
     {
         for (std::size_t i = 0; i < items_.size(); ++i) {
-            if (!texts_[i]) texts_[i] = std::make_shared<const std::string>(elementText(items_[i]));
+            if (texts_[i].empty()) texts_[i] = Text::own(elementText(items_[i]));
         }
     }
 

@@ -13,6 +13,7 @@ namespace {
 
 // How many links in a row are followed before giving up, as the kernel does (ELOOP).
 constexpr int maxLinksFollowed = 40;
+constexpr std::size_t readSpareBytes = 64;
 
 std::string parentFolder(const std::string& path)
 {
@@ -62,6 +63,9 @@ std::optional<std::string> FileSystem::readFile(const std::string& path, std::er
         return fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
     std::string bytes;
+    // Room for the whole file and for readers that look a little past its end (the JSON reader
+    // reads in place when it can), so that reading copies nothing.
+    bytes.reserve(static_cast<std::size_t>(info.st_size) + readSpareBytes);
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -1,5 +1,7 @@
+#include "JsonTestSupport.h"
 #include "Models/IsoDate.h"
 #include "Models/JsonCodec.h"
+#include "Models/JsonDartHit.h"
 #include "Models/JsonObjectReader.h"
 #include "Models/JsonObjectWriter.h"
 #include "Models/JsonText.h"
@@ -28,10 +30,10 @@ namespace {
 using nlohmann::json;
 
 // The error text of reading `text` with `read`, or "" when it reads.
-std::string errorOf(const std::function<void(const json&)>& read, const char* text)
+std::string errorOf(const std::function<void(std::string_view)>& read, const char* text)
 {
     try {
-        read(json::parse(text));
+        read(text);
     } catch (const JsonDecodingError& error) {
         return error.what();
     }
@@ -39,15 +41,15 @@ std::string errorOf(const std::function<void(const json&)>& read, const char* te
 }
 
 template <class T>
-std::function<void(const json&)> reader()
+std::function<void(std::string_view)> reader()
 {
-    return [](const json& value) { (void)fromJson<T>(value); };
+    return [](std::string_view text) { (void)decodeJsonText<T>(text); };
 }
 
 TEST(JsonCodecTest, RejectsValuesOfTheWrongJsonType)
 {
     struct Case {
-        std::function<void(const json&)> read;
+        std::function<void(std::string_view)> read;
         const char* text;
         std::string error;
     };
@@ -160,26 +162,103 @@ TEST(JsonCodecTest, UuidKeyedMapsAlternateKeysAndValues)
 
 TEST(JsonCodecTest, ObjectReaderTellsMissingNullAndWrongMembersApart)
 {
-    const json object = json::parse(R"({"name": "Ann", "nickname": null, "age": 31, "extra": [1]})");
-    const JsonObjectReader reader(object);
-    EXPECT_EQ(reader.required<std::string>("name"), "Ann");
-    EXPECT_EQ(reader.optional<std::string>("nickname"), std::nullopt);
-    EXPECT_EQ(reader.optional<std::string>("title"), std::nullopt);
-    EXPECT_EQ(reader.optional<std::int64_t>("age"), 31);
+    const char* object = R"({"name": "Ann", "nickname": null, "age": 31, "extra": [1]})";
+    std::string name;
+    std::optional<std::string> nickname = "x", title = "x";
+    std::optional<std::int64_t> age;
+    readJsonText(object, false, [&](JsonValue& value) {
+        JsonObjectReader(value)
+            .required("name", name)
+            .optional("nickname", nickname)
+            .optional("title", title)
+            .optional("age", age)
+            .read();
+    });
+    EXPECT_EQ(name, "Ann");
+    EXPECT_EQ(nickname, std::nullopt);
+    EXPECT_EQ(title, std::nullopt);
+    EXPECT_EQ(age, 31);
 
-    const auto errorFor = [&](const std::function<void()>& read) {
+    // The error text of reading `text` with one member named.
+    const auto errorFor = [](const char* text, const std::function<void(JsonObjectReader&)>& nameMember) {
         try {
-            read();
+            readJsonText(text, false, [&](JsonValue& value) {
+                JsonObjectReader reader(value);
+                nameMember(reader);
+                reader.read();
+            });
         } catch (const JsonDecodingError& error) {
             return std::string(error.what());
         }
         return std::string();
     };
-    EXPECT_EQ(errorFor([&] { (void)reader.required<std::string>("title"); }), "title: required member is missing");
-    EXPECT_EQ(errorFor([&] { (void)reader.required<std::string>("nickname"); }),
+    std::string text;
+    std::optional<std::string> optionalText;
+    EXPECT_EQ(errorFor(object, [&](JsonObjectReader& reader) { reader.required("title", text); }),
+              "title: required member is missing");
+    EXPECT_EQ(errorFor(object, [&](JsonObjectReader& reader) { reader.required("nickname", text); }),
               "nickname: expected a text, found null");
-    EXPECT_EQ(errorFor([&] { (void)reader.optional<std::string>("age"); }), "age: expected a text, found 31");
-    EXPECT_EQ(errorFor([] { JsonObjectReader{json::parse("[1]")}; }), "expected an object, found [1]");
+    EXPECT_EQ(errorFor(object, [&](JsonObjectReader& reader) { reader.optional("age", optionalText); }),
+              "age: expected a text, found 31");
+    EXPECT_EQ(errorFor("[1]", [&](JsonObjectReader& reader) { reader.required("name", text); }),
+              "expected an object, found [1]");
+}
+
+TEST(JsonCodecTest, ARepeatedMemberNameKeepsItsLastValue)
+{
+    const std::string id = "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
+    const auto dart = decodeJsonText<DartHit>(R"({"id": "bad", "sector": 5, "multiplier": 1, "sector": 20, "id": ")" + id
+                                              + "\"}");
+    EXPECT_EQ(dart.id, *Uuid::fromString(id));
+    EXPECT_EQ(dart.sector, 20);
+    const auto read = reader<DartHit>();
+    EXPECT_EQ(errorOf(read, (R"({"id": ")" + id + R"(", "sector": 20, "multiplier": 1, "id": "bad"})").c_str()),
+              R"(id: "bad" is not a UUID)");
+    // Of several faults, the one of the first member in the record's order.
+    EXPECT_EQ(errorOf(read, R"({"multiplier": 9, "sector": true})"), "id: required member is missing");
+    EXPECT_EQ(errorOf(read, (R"({"multiplier": 9, "sector": true, "id": ")" + id + "\"}").c_str()),
+              "sector: expected an integer, found true");
+
+    const auto marks = decodeJsonText<std::map<std::int64_t, std::int64_t>>(R"({"20": true, "19": 1, "20": 3})");
+    EXPECT_EQ(marks, (std::map<std::int64_t, std::int64_t>{{19, 1}, {20, 3}}));
+    const auto readMarks = reader<std::map<std::int64_t, std::int64_t>>();
+    EXPECT_EQ(errorOf(readMarks, R"({"20": 1, "20": false})"), R"(["20"]: expected an integer, found false)");
+    // In name order, as the names of an object were always taken.
+    EXPECT_EQ(errorOf(readMarks, R"({"b": 1, "25": null, "a": 1})"), R"(["25"]: expected an integer, found null)");
+    EXPECT_EQ(errorOf(readMarks, R"({"b": 1, "a": 1})"), R"(["a"]: "a" is not a decimal integer key)");
+}
+
+TEST(JsonCodecTest, TextsReadAsTheWritersLibraryReadsThem)
+{
+    // A byte order mark, escapes, blanks, a negative zero and numbers beyond 64 bits.
+    EXPECT_EQ(decodeJsonText<std::string>("\xEF\xBB\xBF \"\\u00dc\\n\\\"\\ud83c\\udfaf\" \r\n"),
+              "\xC3\x9C\n\"\xF0\x9F\x8E\xAF");
+    EXPECT_EQ(decodeJsonText<std::int64_t>("-0"), 0);
+    EXPECT_EQ(decodeJsonText<double>("1e-999"), 0.0);
+    EXPECT_EQ(decodeJsonText<double>("18446744073709551616"), 18446744073709551616.0);
+    EXPECT_EQ(errorOf(reader<std::int64_t>(), "-9223372036854775809"),
+              "expected an integer, found -9.223372036854776e+18");
+    EXPECT_EQ(errorOf(reader<std::int64_t>(), "18446744073709551615"),
+              "18446744073709551615 does not fit a 64-bit integer");
+    const auto parse = [](std::string_view text) { readJsonText(text, false, [](JsonValue&) {}); };
+    // A lone surrogate, an unescaped control character, a text and a colon in an array, a value
+    // after the value, also after a zero byte.
+    for (const std::string& text : std::vector<std::string>{"\"\\udc00\"", "\"a\x01\"", "[\"a\": 1]", "[\"a\", {\"b\": 1}: 2]", "1 2",
+                                   std::string("1\0 2", 4), "-", "01", "1.", ".5", "+1", "tru", "nul", "[1]]"}) {
+        EXPECT_THROW(parse(text), JsonDecodingError) << text;
+    }
+    try {
+        parse("{\"a\": 1e999}");
+        FAIL();
+    } catch (const JsonDecodingError& error) {
+        EXPECT_STREQ(error.what(), "not valid JSON: a number is out of range");
+    }
+    try {
+        parse("[1, 2,]");
+        FAIL();
+    } catch (const JsonDecodingError& error) {
+        EXPECT_STREQ(error.what(), "not valid JSON at byte 7");
+    }
 }
 
 TEST(JsonCodecTest, ErrorPathsNestAndQuoteOddNames)
@@ -221,9 +300,9 @@ TEST(JsonCodecTest, DeeplyNestedValuesAreDescribedShallowly)
 {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     const std::string document = R"({"name": )" + deep + "}";
-    const json parsed = parseJsonText(document);
     try {
-        (void)JsonObjectReader(parsed).required<std::string>("name");
+        std::string name;
+        readJsonText(document, false, [&](JsonValue& value) { JsonObjectReader(value).required("name", name).read(); });
         FAIL();
     } catch (const JsonDecodingError& error) {
         EXPECT_STREQ(error.what(), "name: expected a text, found [[[...]]]");
@@ -233,12 +312,18 @@ TEST(JsonCodecTest, DeeplyNestedValuesAreDescribedShallowly)
 
 TEST(JsonCodecTest, TextParsingAndWriting)
 {
-    EXPECT_EQ(parseJsonText(R"({"b": 1, "a": [true]})"), json::parse(R"({"a": [true], "b": 1})"));
+    std::vector<bool> a;
+    std::int64_t b = 0;
+    readJsonText(R"({"b": 1, "a": [true]})", false,
+                 [&](JsonValue& value) { JsonObjectReader(value).required("a", a).required("b", b).read(); });
+    EXPECT_EQ(a, std::vector<bool>{true});
+    EXPECT_EQ(b, 1);
+    const auto parse = [](std::string_view text) { readJsonText(text, false, [](JsonValue&) {}); };
     for (const char* text : {"", "{", "{\"a\": 1} x", "[1,]", "{'a': 1}", "\xff", "[1e999]", "{\"a\": -4E400}"}) {
-        EXPECT_THROW(parseJsonText(text), JsonDecodingError) << text;
+        EXPECT_THROW(parse(text), JsonDecodingError) << text;
     }
     try {
-        parseJsonText("{\"a\": tru}");
+        parse("{\"a\": tru}");
         FAIL();
     } catch (const JsonDecodingError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("not valid JSON", 0), 0u) << error.what();

@@ -1,3 +1,4 @@
+#include "JsonTestSupport.h"
 #include "JsonSamples.h"
 
 #include "Models/JsonRecords.h"

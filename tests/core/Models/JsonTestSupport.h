@@ -6,7 +6,20 @@
 #include "Models/JsonDecodingError.h"
 #include "Models/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
+
+namespace oxbeam {
+
+// A JSON value as the text of a document, read back as a T.
+template <class T>
+T fromJson(const nlohmann::json& value)
+{
+    return decodeJsonText<T>(value.dump());
+}
+
+} // namespace oxbeam
 
 namespace oxbeam::jsontest {
 
@@ -14,7 +27,7 @@ namespace oxbeam::jsontest {
 template <class T>
 T throughText(const T& record)
 {
-    return fromJson<T>(parseJsonText(writeJsonText(toJson(record))));
+    return decodeJsonText<T>(writeJsonText(toJson(record)));
 }
 
 // The error text of reading `document` as a T.

@@ -204,6 +204,50 @@ TEST_F(DataStoreFileSafetyTest, APowerCutBeforeTheRenameLeavesTheOldFileWhole)
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"store.json"}) << "the stale temporary file is gone";
 }
 
+TEST_F(DataStoreFileSafetyTest, ARecordTheFileHoldsInAnotherFormIsWrittenAfreshByTheNextSave)
+{
+    SeededRandomSource random(5);
+    SequentialUuidGenerator matchIds(2'000'000);
+    const auto players = played::clubPlayers(matchIds, at("2023-01-01T12:00:00Z"));
+    const auto written = bundle(players,
+                                {played::finishedMatch(players, 1, at("2024-01-01T19:00:00Z"), random, matchIds),
+                                 played::finishedMatch(players, 1, at("2024-01-02T19:00:00Z"), random, matchIds)});
+    const std::string text = encodeBackupBundle(written);
+    // Each case changes the first match's text only, in a way that reads as the same match.
+    const std::size_t first = text.find("\"matches\": [");
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        std::string copy = text;
+        const std::size_t at = copy.find(from, first);
+        EXPECT_NE(at, std::string::npos) << from;
+        return copy.replace(at, from.size(), to);
+    };
+    const std::string id = written.matches[0].id.uuidString();
+    std::string lowerId = id;
+    for (char& c : lowerId) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a UUID in small letters", changed("\"id\": \"" + id, "\"id\": \"" + lowerId)},
+        {"a member the reader does not know", changed("{\n      \"coWinnerIds\"", "{\n      \"comment\": 1,\n      \"coWinnerIds\"")},
+        {"a repeated member", changed("\"currentRound\"", "\"currentRound\": 99,\n      \"currentRound\"")},
+        {"an escape", changed("\"status\": \"finished\"", "\"status\": \"fini\\u0073hed\"")},
+        {"null for an absent value", changed("\"turns\"", "\"tournamentId\": null,\n      \"turns\"")},
+        {"another layout", changed("\"currentRound\": ", "\"currentRound\":  ")},
+        {"members out of order", changed("{\n      \"coWinnerIds\"", "{\n      \"id\": \"" + id + "\",\n      \"coWinnerIds\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder here;
+        TemporaryFolder::write(here.file("store.json"), c.bytes);
+        DesktopDataStore store(DesktopDataStore::Location::folder(here.path()), clock, ids, fileSystem);
+        ASSERT_EQ(store.matches(), written.matches) << "the file reads as the matches written";
+        store.upsertPlayer(player(9, "Dana"));
+        store.waitForWrites();
+        EXPECT_EQ(TemporaryFolder::read(here.file("store.json")), encodeBackupBundle(contents(store, clock.now())));
+    }
+}
+
 TEST_F(DataStoreFileSafetyTest, TheFileEqualsAFreshFullEncodingAfterASeriesOfChanges)
 {
     SeededRandomSource random(7);

@@ -87,6 +87,21 @@ TEST(LocalBackupBundleTest, DeepNestingIsRefusedBeforeItCanExhaustTheStack)
     } catch (const JsonDecodingError& error) {
         EXPECT_EQ(error.reason(), "nested more than 64 levels deep");
     }
+    // The limit counts every level, also in a member nobody reads: 64 levels read, 65 do not.
+    auto withExtra = [](std::size_t levels) {
+        auto document = toJson(fullBundle());
+        document["extra"] = nullptr;
+        const std::string written = writeJsonText(document);
+        const std::string extra = std::string(levels - 1, '[') + std::string(levels - 1, ']');
+        return written.substr(0, written.find("null")) + extra + written.substr(written.find("null") + 4);
+    };
+    EXPECT_NO_THROW(decodeBackupBundle(withExtra(64)));
+    try {
+        decodeBackupBundle(withExtra(65));
+        ADD_FAILURE() << "read";
+    } catch (const JsonDecodingError& error) {
+        EXPECT_EQ(error.reason(), "nested more than 64 levels deep");
+    }
     // Brackets inside texts are no nesting.
     auto json = toJson(fullBundle());
     json["tournaments"][0]["name"] = std::string(500, '[') + "\\\"" + std::string(500, '{');
