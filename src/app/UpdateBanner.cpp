@@ -36,6 +36,8 @@ UpdateBanner::UpdateBanner(AppContext& context, QWidget* parent) : QWidget(paren
     progress_->setFixedWidth(140);
     progress_->setRange(0, progressSteps);
     progress_->setTextVisible(false);
+    progress_->setObjectName(QStringLiteral("updateProgress"));
+    progress_->setAccessibleName(QStringLiteral("Загрузка обновления"));
 
     row->addWidget(icon_, 0, Qt::AlignVCenter);
     row->addWidget(text_, 0, Qt::AlignVCenter);
