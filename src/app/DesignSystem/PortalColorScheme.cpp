@@ -28,6 +28,8 @@ QVariant unwrapped(QVariant value)
 PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus))
 {
     if (!bus_.isConnected()) return;
+    // QtDBus finds the slot's argument types by name; this one is known only once registered.
+    qRegisterMetaType<QDBusVariant>();
     // The service name makes QtDBus accept the signal only from the name's current owner.
     bus_.connect(QString::fromLatin1(service), QString::fromLatin1(path), QString::fromLatin1(interface),
                  QStringLiteral("SettingChanged"), this,

@@ -159,6 +159,18 @@ SystemColorScheme::Sources sourcesWith(QDBusConnection bus, ColorScheme platform
 
 using Portal = PrivateBus;
 
+// Sends the portal's change signal until the scheme shows it: QtDBus learns who owns the
+// portal's name only shortly after subscribing, and drops the signal until then.
+bool announceUntilSeen(FakePortal& portal, QDBusConnection& bus, uint value, const SystemColorScheme& scheme,
+                       ColorScheme expected)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        portal.announce(bus, value);
+        if (QTest::qWaitFor([&] { return scheme.current() == expected; }, 100)) return true;
+    }
+    return false;
+}
+
 TEST_F(Portal, ItsPreferenceWinsOverThePlatformPaletteAndIsFollowed)
 {
     FakePortal portal;
@@ -171,14 +183,10 @@ TEST_F(Portal, ItsPreferenceWinsOverThePlatformPaletteAndIsFollowed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.current() == ColorScheme::dark; }, 10'000));
     EXPECT_EQ(portal.reads, 1);
 
-    portal.announce(portalBus, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.current() == ColorScheme::light; }, 10'000));
-    portal.announce(portalBus, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.current() == ColorScheme::dark; }, 10'000));
-
+    EXPECT_TRUE(announceUntilSeen(portal, portalBus, 2, scheme, ColorScheme::light));
+    EXPECT_TRUE(announceUntilSeen(portal, portalBus, 1, scheme, ColorScheme::dark));
     // "No preference" leaves it to the platform palette.
-    portal.announce(portalBus, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.current() == ColorScheme::light; }, 10'000));
+    EXPECT_TRUE(announceUntilSeen(portal, portalBus, 0, scheme, ColorScheme::light));
 }
 
 TEST_F(Portal, OnlyThePortalItselfIsListenedTo)
@@ -188,16 +196,19 @@ TEST_F(Portal, OnlyThePortalItselfIsListenedTo)
     QDBusConnection portalBus = publish(portal);
     SystemColorScheme scheme(sourcesWith(connect(QStringLiteral("oxbeam-test-app")), ColorScheme::dark));
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.current() == ColorScheme::light; }, 10'000));
+    // The portal is heard...
+    ASSERT_TRUE(announceUntilSeen(portal, portalBus, 1, scheme, ColorScheme::dark));
 
-    // Another peer on the bus sends the same signal from the same path: ignored.
+    // ...and another peer sending the same signal from the same path is not.
     QDBusConnection stranger = connect(QStringLiteral("oxbeam-test-stranger"));
     QSignalSpy changes(&scheme, &SystemColorScheme::changed);
-    portal.announce(stranger, 1);
-    // The portal's own signal, sent after the stranger's, arrives after it as well.
-    portal.announce(portalBus, 2);
+    portal.announce(stranger, 2);
+    portal.announce(stranger, 2);
     QTest::qWait(300);
-    EXPECT_EQ(scheme.current(), ColorScheme::light);
+    EXPECT_EQ(scheme.current(), ColorScheme::dark);
     EXPECT_EQ(changes.count(), 0);
+    // The portal itself still is.
+    EXPECT_TRUE(announceUntilSeen(portal, portalBus, 2, scheme, ColorScheme::light));
 }
 
 TEST_F(Portal, WithoutAPortalThePlatformPaletteDecides)
