@@ -130,6 +130,9 @@ ContentView::ContentView(AppContext& context, WindowState& state, QWidget* paren
     });
     connect(&context_, &AppContext::themeChanged, this, &ContentView::restyleSidebar);
     connect(systemScheme_, &SystemColorScheme::changed, this, &ContentView::refreshTheme);
+    // Qt puts back some platform colours (the tooltips') on a desktop theme change.
+    connect(systemScheme_, &SystemColorScheme::desktopThemeChanged, this,
+            [this] { applyTheme(window(), context_.theme()); });
 
     relabelSidebar();
     showTheme(chosenTheme());
@@ -347,6 +350,9 @@ void ContentView::showSelectedSection()
 
 void ContentView::relabelSidebar()
 {
+    // Written here in English and Russian, chosen by the language; Turkish shows English.
+    sidebar_->setAccessibleName(context_.language() == AppLanguageCode::ru ? QStringLiteral("Разделы")
+                                                                            : QStringLiteral("Sections"));
     for (int i = 0; i < sidebar_->count(); ++i) {
         const DesktopSectionRow& row = desktopSectionRows[static_cast<std::size_t>(i)];
         sidebar_->item(i)->setText(L10n::text(row.textKey, context_.language()));
@@ -365,13 +371,17 @@ void ContentView::restyleSidebar()
     QColor selected = palette.accent;
     selected.setAlphaF(0.22f);
     sidebar_->setStyleSheet(
+        // Qt's dotted focus rectangle is off (outline: 0); the focused row gets an accent ring
+        // instead, drawn in the transparent border every row keeps, so nothing shifts.
         QStringLiteral("QListWidget#sidebar { background-color: %1; border: none; padding: 10px 8px;"
                        " border-right: 1px solid %4; outline: 0; color: %2; font-size: 13px; }"
-                       "QListWidget#sidebar::item { padding: 7px 8px; border-radius: 6px; color: %2; }"
+                       "QListWidget#sidebar::item { padding: 5px 6px; border: 2px solid transparent;"
+                       " border-radius: 6px; color: %2; }"
                        "QListWidget#sidebar::item:selected { background-color: %3; color: %2; }"
-                       "QListWidget#sidebar::item:hover:!selected { background-color: %4; }")
+                       "QListWidget#sidebar::item:hover:!selected { background-color: %4; }"
+                       "QListWidget#sidebar::item:focus { border-color: %5; }")
             .arg(palette.elevatedCard.name(), palette.primaryText.name(), selected.name(QColor::HexArgb),
-                 palette.border.name(QColor::HexArgb)));
+                 palette.border.name(QColor::HexArgb), palette.accent.name()));
 }
 
 AppTheme ContentView::chosenTheme() const

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,7 +98,11 @@ void KorvaneMacApp::buildWindow()
     contentView_ = new ContentView(*context_, *state_, window_.get());
     window_->setCentralWidget(contentView_);
     buildMenus();
-    window_->resize(defaultWidth, defaultHeight);
+    // The default size is the content's, as the minimum is: the in-window menu bar comes on top.
+    const QSize content(defaultWidth, defaultHeight);
+    window_->resize(content);
+    window_->layout()->activate();
+    window_->resize(window_->size() + content - contentView_->size());
 }
 
 void KorvaneMacApp::buildMenus()
@@ -110,7 +115,9 @@ void KorvaneMacApp::buildMenus()
     connect(newGame_, &QAction::triggered, this, [this] { state_->setShowNewGameSetup(true); });
     file->addSeparator();
     quit_ = file->addAction(QStringLiteral("&Quit"));
-    quit_->setShortcut(QKeySequence::Quit);
+    // Some platforms (offscreen among them) have no standard Quit keys; Ctrl+Q is the usual one.
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    quit_->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
     quit_->setMenuRole(QAction::QuitRole);
     connect(quit_, &QAction::triggered, window_.get(), &QWidget::close);
 

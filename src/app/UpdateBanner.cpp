@@ -1,6 +1,7 @@
 #include "UpdateBanner.h"
 
 #include "AppContext.h"
+#include "DesignSystem/AppIconView.h"
 #include "DesignSystem/AppIcons.h"
 #include "DesignSystem/TextStyle.h"
 #include "Services/MacAppUpdater.h"
@@ -27,7 +28,8 @@ UpdateBanner::UpdateBanner(AppContext& context, QWidget* parent) : QWidget(paren
     row->setContentsMargins(16, 10, 16, 10);
     row->setSpacing(8);
 
-    icon_ = new QLabel(this);
+    icon_ = new AppIconView(18, this);
+    icon_->setObjectName(QStringLiteral("updateIcon"));
     text_ = new QLabel(this);
     text_->setFont(textStyleFont(TextStyle::body, QFont::DemiBold));
     button_ = new QPushButton(QStringLiteral("Скачать и установить"), this);
@@ -36,6 +38,8 @@ UpdateBanner::UpdateBanner(AppContext& context, QWidget* parent) : QWidget(paren
     progress_->setFixedWidth(140);
     progress_->setRange(0, progressSteps);
     progress_->setTextVisible(false);
+    progress_->setObjectName(QStringLiteral("updateProgress"));
+    progress_->setAccessibleName(QStringLiteral("Загрузка обновления"));
 
     row->addWidget(icon_, 0, Qt::AlignVCenter);
     row->addWidget(text_, 0, Qt::AlignVCenter);
@@ -77,7 +81,7 @@ void UpdateBanner::refresh()
 void UpdateBanner::restyle()
 {
     const AppPalette& palette = context_.palette();
-    icon_->setPixmap(AppIcons::pixmap("arrow.down.circle.fill", palette.accent, 18, devicePixelRatioF()));
+    icon_->setIcon(AppIcons::icon("arrow.down.circle.fill", palette.accent));
     text_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.primaryText.name()));
     // The prominent bordered look: filled with the accent, white label, rounded.
     button_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"

@@ -11,6 +11,7 @@ class QPushButton;
 namespace oxbeam {
 
 class AppContext;
+class AppIconView;
 
 // The strip at the top of the window while a newer version is announced: what it is,
 // then the download button, or the download's progress while it runs. Fixed Russian texts.
@@ -21,6 +22,7 @@ public:
 
     static QString announcement(const MacPlatformUpdateInfo& info);
 
+    AppIconView* iconView() const { return icon_; }
     QLabel* textLabel() const { return text_; }
     QPushButton* downloadButton() const { return button_; }
     QProgressBar* progressBar() const { return progress_; }
@@ -33,7 +35,7 @@ private:
     void restyle();
 
     AppContext& context_;
-    QLabel* icon_ = nullptr;
+    AppIconView* icon_ = nullptr;
     QLabel* text_ = nullptr;
     QPushButton* button_ = nullptr;
     QProgressBar* progress_ = nullptr;

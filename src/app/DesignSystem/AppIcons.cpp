@@ -1,9 +1,12 @@
 #include "DesignSystem/AppIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <array>
+#include <compare>
+#include <map>
 #include <utility>
 
 namespace oxbeam::AppIcons {
@@ -101,18 +104,72 @@ QPixmap pixmap(std::string_view name, const QColor& tint, int size, qreal device
     return render(renderer, size, devicePixelRatio);
 }
 
+namespace {
+
+// Draws the icon afresh at whatever size and scale it is asked for, so it is never a
+// shrunk or stretched copy: 18 px at 1.5x is drawn at 27 device pixels. Each size is drawn
+// once and kept.
+class TintedIconEngine : public QIconEngine {
+public:
+    explicit TintedIconEngine(QByteArray document) : document_(std::move(document)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // `size` is in device pixels, as QIcon asks.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        if (size.isEmpty()) return {};
+        const bool disabled = mode == QIcon::Disabled;
+        const Key key{size.width(), size.height(), disabled};
+        auto found = drawn_.find(key);
+        if (found == drawn_.end()) {
+            QSvgRenderer renderer(document_);
+            QPixmap result(size);
+            result.fill(Qt::transparent);
+            QPainter painter(&result);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (disabled) painter.setOpacity(0.4);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            painter.end();
+            found = drawn_.emplace(key, result).first;
+        }
+        QPixmap result = found->second;
+        result.setDevicePixelRatio(scale);
+        return result;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new TintedIconEngine(document_); }
+    QString key() const override { return QStringLiteral("oxbeam-tinted"); }
+
+private:
+    struct Key {
+        int width;
+        int height;
+        bool disabled;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    QByteArray document_;
+    std::map<Key, QPixmap> drawn_;
+};
+
+} // namespace
+
 QIcon icon(std::string_view name, const QColor& tint)
 {
     const std::string_view body = drawingFor(name);
     if (body.empty()) return {};
-    // One drawing, read once, rendered at every size.
-    QSvgRenderer renderer(svgDocument(body, tint));
-    QIcon result;
-    for (int size : {16, 20, 24, 32, 48}) {
-        result.addPixmap(render(renderer, size, 1.0));
-        result.addPixmap(render(renderer, size, 2.0));
-    }
-    return result;
+    return QIcon(new TintedIconEngine(svgDocument(body, tint)));
 }
 
 } // namespace oxbeam::AppIcons

@@ -16,6 +16,8 @@ bool has(std::string_view name);
 
 // An empty pixmap or icon for an unknown name.
 QPixmap pixmap(std::string_view name, const QColor& tint, int size, qreal devicePixelRatio = 1.0);
+// Drawn at the exact device-pixel size of every use (any size, any scale), so a painter on
+// a screen of another scale gets a fresh, crisp drawing; disabled, at 40 % opacity.
 QIcon icon(std::string_view name, const QColor& tint);
 
 } // namespace AppIcons

@@ -2,6 +2,8 @@
 
 #include "DesignSystem/AppPaletteEnvironment.h"
 
+#include <QApplication>
+#include <QToolTip>
 #include <QWidget>
 
 namespace oxbeam {
@@ -34,7 +36,8 @@ QPalette qtPalette(const AppPalette& p)
     setAll(QPalette::ButtonText, p.primaryText);
     setAll(QPalette::BrightText, p.error);
     setAll(QPalette::Highlight, p.accent);
-    setAll(QPalette::HighlightedText, QColor(Qt::white));
+    // Selected text in the background colour: about 8:1 on the dark accent, 5:1 on the light.
+    setAll(QPalette::HighlightedText, p.primaryBackground);
     setAll(QPalette::Link, p.accent);
     setAll(QPalette::LinkVisited, p.accent);
     setAll(QPalette::PlaceholderText, p.secondaryText);
@@ -59,8 +62,17 @@ QPalette qtPalette(const AppPalette& p)
 
 void applyTheme(QWidget* window, const AppTheme& theme)
 {
+    const QPalette palette = qtPalette(theme.palette);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // The application's palette, so menus, dialogs, tooltips and the colours a style
+        // sheet leaves unset follow the theme too. Tooltips keep a palette of their own.
+        QApplication::setPalette(palette);
+        QToolTip::setPalette(palette);
+    }
     if (!window) return;
-    window->setPalette(qtPalette(theme.palette));
+    // Set on the window too: the application's change reaches existing widgets only later,
+    // and screens restyling on the theme change expect their window's colours right away.
+    window->setPalette(palette);
     setAppPalette(window, theme.palette);
 }
 

@@ -24,9 +24,9 @@ struct AppTheme {
 // The Qt palette that makes standard controls match an app palette.
 QPalette qtPalette(const AppPalette& palette);
 
-// Sets the theme on one top-level window (the main window or a sheet): its Qt palette and
-// the app palette its screens draw with. The application palette itself is left alone,
-// since it keeps telling us the desktop's own scheme.
+// Makes the theme the application's: its Qt palette becomes the application palette (and
+// the tooltips'), and `window` (the main window or a sheet; may be null) gets the app
+// palette its screens draw with.
 void applyTheme(QWidget* window, const AppTheme& theme);
 
 } // namespace oxbeam

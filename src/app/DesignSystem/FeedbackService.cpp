@@ -35,6 +35,11 @@ void trigger(const AppSettingsModel& settings, FeedbackSound sound)
 
 } // namespace
 
+void prepare()
+{
+    if (!chosenPlayer) defaultPlayer();
+}
+
 void triggerTap(const AppSettingsModel& settings)
 {
     trigger(settings, FeedbackSound::tink);

@@ -10,6 +10,11 @@ class SoundPlayer;
 // ("Basso") and a win ("Glass"), each only with sound effects on. Playing never blocks.
 namespace FeedbackService {
 
+// Makes the application's player now (it makes its sounds on a worker thread), so even
+// the first trigger finds them ready. Optional: the first trigger does it otherwise, and
+// its sound then plays as soon as they are made.
+void prepare();
+
 void triggerTap(const AppSettingsModel& settings);
 void triggerBust(const AppSettingsModel& settings);
 void triggerWin(const AppSettingsModel& settings);

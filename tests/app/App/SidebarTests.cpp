@@ -3,6 +3,7 @@
 #include "DesignSystem/AppIcons.h"
 #include "ScreenPlaceholder.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QSplitter>
 #include <QTest>
@@ -58,6 +59,87 @@ TEST_F(Sidebar, RowsCarryTheirIconsAndSections)
         EXPECT_TRUE(AppIcons::has(icons[i]));
         EXPECT_FALSE(content().sidebar()->item(i)->icon().isNull());
         EXPECT_EQ(content().sidebar()->item(i)->data(Qt::UserRole).toInt(), static_cast<int>(sections[i]));
+    }
+}
+
+// Whether `needle` appears somewhere inside `haystack`, pixel for pixel.
+bool contains(const QImage& haystack, const QImage& needle)
+{
+    const QImage hay = haystack.convertToFormat(QImage::Format_ARGB32);
+    const QImage pin = needle.convertToFormat(QImage::Format_ARGB32);
+    for (int top = 0; top + pin.height() <= hay.height(); ++top) {
+        for (int left = 0; left + pin.width() <= hay.width(); ++left) {
+            bool same = true;
+            for (int y = 0; same && y < pin.height(); ++y) {
+                for (int x = 0; same && x < pin.width(); ++x) {
+                    const QRgb want = pin.pixel(x, y);
+                    // Only the icon's opaque pixels: the edges blend with the row behind.
+                    if (qAlpha(want) == 255) same = hay.pixel(left + x, top + y) == want;
+                }
+            }
+            if (same) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Sidebar, IconsAreDrawnAtTheirExactSizeForTheScale)
+{
+    QListWidget& list = *content().sidebar();
+    EXPECT_EQ(list.iconSize(), QSize(18, 18));
+    const QColor accent = context().palette().accent;
+    // What the row paints is the 18 px drawing itself, not the 20 px one shrunk.
+    const QRect row = list.visualItemRect(list.item(1)); // not selected: plain background
+    const QImage painted = list.viewport()->grab(row).toImage();
+    EXPECT_TRUE(contains(painted, AppIcons::pixmap("trophy.fill", accent, 18, painted.devicePixelRatio()).toImage()));
+    // At any other scale the row's icon gives the drawing for exactly that many pixels.
+    for (qreal scale : {1.25, 1.5, 2.0, 3.0}) {
+        EXPECT_EQ(list.item(1)->icon().pixmap(QSize(18, 18), scale).toImage(),
+                  AppIcons::pixmap("trophy.fill", accent, 18, scale).toImage())
+            << scale;
+    }
+}
+
+TEST_F(Sidebar, HasAnAccessibleNameInTheLanguage)
+{
+    EXPECT_EQ(content().sidebar()->accessibleName(), QStringLiteral("Разделы"));
+    setLanguage(AppLanguageCode::en);
+    EXPECT_EQ(content().sidebar()->accessibleName(), QStringLiteral("Sections"));
+    setLanguage(AppLanguageCode::tr);
+    EXPECT_EQ(content().sidebar()->accessibleName(), QStringLiteral("Sections"));
+}
+
+// Pictures to look at: <build>/tests/sidebar-focus-dark.png and -light.png.
+TEST_F(Sidebar, TheFocusedRowShowsAnAccentRing)
+{
+    for (const auto& [theme, name] : {std::pair{AppThemePreference::dark, "dark"}, std::pair{AppThemePreference::light, "light"}}) {
+        setTheme(theme);
+        QListWidget& list = *content().sidebar();
+        QApplication::setActiveWindow(app().window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app().window()));
+        content().sectionScreen(DesktopSection::home)->setFocus();
+        QApplication::processEvents();
+        ASSERT_FALSE(list.hasFocus());
+        const QRect row = list.visualItemRect(list.item(0));
+        const QImage unfocused = list.viewport()->grab(row).toImage();
+        list.setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(list.hasFocus());
+        const QImage focused = list.viewport()->grab(row).toImage();
+        focused.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/sidebar-focus-%1.png").arg(QLatin1String(name)));
+
+        const QColor accent = context().palette().accent;
+        int ring = 0;
+        int before = 0;
+        // Along the row's middle line the ring crosses both ends (the icon, in the accent
+        // too, sits further in).
+        for (int x : {0, 1, 2, 3, focused.width() - 4, focused.width() - 3, focused.width() - 2, focused.width() - 1}) {
+            ring += QColor(focused.pixel(x, focused.height() / 2)) == accent;
+            before += QColor(unfocused.pixel(x, unfocused.height() / 2)) == accent;
+        }
+        EXPECT_GE(ring, 2) << name;
+        EXPECT_EQ(before, 0) << name;
+        EXPECT_NE(focused, unfocused) << name;
     }
 }
 

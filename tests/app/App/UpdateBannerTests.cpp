@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "DesignSystem/AppIconView.h"
+#include "DesignSystem/AppIcons.h"
 #include "DesignSystem/AppPalette.h"
 #include "Services/MacAppUpdater.h"
 #include "UpdateBanner.h"
@@ -106,6 +108,45 @@ TEST_F(Banner, StaysOnTopOfALiveMatchOnTheElevatedCardColour)
     EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, 2)), AppPalette::dark().elevatedCard);
     EXPECT_EQ(banner().layout()->contentsMargins(), QMargins(16, 10, 16, 10));
     EXPECT_EQ(banner().progressBar()->width(), 140);
+}
+
+TEST_F(Banner, ItsIconIsDrawnForTheScaleItIsPaintedAt)
+{
+    // Not a picture made once at the scale known when the banner was built: the icon is
+    // drawn afresh for the scale of each paint (a window moved to another screen).
+    AppIconView* icon = banner().iconView();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->size(), QSize(18, 18));
+    for (qreal scale : {1.0, 2.0, 1.5, 1.0}) {
+        EXPECT_EQ(icon->icon().pixmap(QSize(18, 18), scale).toImage(),
+                  AppIcons::pixmap("arrow.down.circle.fill", AppPalette::dark().accent, 18, scale).toImage())
+            << scale;
+    }
+    const QImage painted = icon->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage exact = AppIcons::pixmap("arrow.down.circle.fill", AppPalette::dark().accent, 18,
+                                          icon->devicePixelRatioF())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(painted.size(), exact.size());
+    int opaque = 0;
+    for (int y = 0; y < exact.height(); ++y) {
+        for (int x = 0; x < exact.width(); ++x) {
+            if (qAlpha(exact.pixel(x, y)) != 255) continue; // edges blend with the banner
+            ++opaque;
+            EXPECT_EQ(painted.pixel(x, y), exact.pixel(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(opaque, 100);
+    // And in the light theme's accent after a theme change.
+    setTheme(AppThemePreference::light);
+    const QImage light = icon->icon().pixmap(QSize(18, 18), 2.0).toImage();
+    EXPECT_EQ(light, AppIcons::pixmap("arrow.down.circle.fill", AppPalette::light().accent, 18, 2.0).toImage());
+}
+
+TEST_F(Banner, TheProgressBarHasAnAccessibleName)
+{
+    EXPECT_EQ(banner().progressBar()->accessibleName(), QStringLiteral("Загрузка обновления"));
+    EXPECT_FALSE(banner().downloadButton()->text().isEmpty());
 }
 
 TEST_F(Banner, WhileDownloadingShowsProgressInsteadOfTheButton)

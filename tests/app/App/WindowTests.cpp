@@ -32,8 +32,11 @@ TEST_F(Window, OpensTitledAtItsDefaultSizeWithAMinimumForTheContent)
     QMainWindow& window = *app().window();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmira — Oxbeam"));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.size(), QSize(1240, 800));
     EXPECT_EQ(window.centralWidget(), app().contentView());
+    // The default size, like the minimum, is the content's: the menu bar comes on top of it.
+    EXPECT_EQ(content().size(), QSize(1240, 800));
+    EXPECT_EQ(window.width(), 1240);
+    EXPECT_EQ(window.height(), 800 + window.menuBar()->height());
     EXPECT_EQ(content().minimumSize(), QSize(960, 660));
     EXPECT_FALSE(content().minimumSize().isNull());
     EXPECT_EQ(content().maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
@@ -56,7 +59,15 @@ TEST_F(Window, FileMenuHasNewGameWithCtrlNAndQuit)
     EXPECT_EQ(app().newGameAction()->text(), QStringLiteral("Новая игра"));
     EXPECT_EQ(app().newGameAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(file.last(), app().quitAction());
-    EXPECT_EQ(app().quitAction()->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_EQ(app().quitAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+TEST_F(Window, CtrlQClosesTheWindow)
+{
+    QApplication::setActiveWindow(app().window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app().window()));
+    QTest::keyClick(app().window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(app().window()->isVisible());
 }
 
 TEST_F(Window, HelpMenuHasTheUpdateCheckRightAfterAbout)
@@ -160,7 +171,7 @@ TEST_F(Window, SavesPicturesOfTheWindowInDarkAndLight)
         setTheme(theme);
         QApplication::processEvents();
         const QImage picture = app().window()->grab().toImage();
-        ASSERT_EQ(picture.size(), QSize(1240, 800) * picture.devicePixelRatio());
+        ASSERT_EQ(picture.size(), app().window()->size() * picture.devicePixelRatio());
         const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR))
                                  .filePath(QStringLiteral("app-window-%1.png").arg(QLatin1String(name)));
         EXPECT_TRUE(picture.save(path)) << path.toStdString();

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -48,6 +51,34 @@ TEST(AppTheme, AppliedToAWindowItColoursControlsAndScreens)
     EXPECT_EQ(child->palette().color(QPalette::Window), AppPalette::dark().primaryBackground);
 }
 
+TEST(AppTheme, IsTheApplicationPaletteSoMenusDialogsAndTooltipsFollow)
+{
+    const QPalette original = QGuiApplication::palette();
+    for (const AppPalette& palette : {AppPalette::dark(), AppPalette::light()}) {
+        const AppTheme theme = palette == AppPalette::dark() ? AppTheme::resolve(AppThemePreference::dark, ColorScheme::light)
+                                                             : AppTheme::resolve(AppThemePreference::light, ColorScheme::dark);
+        applyTheme(nullptr, theme);
+        for (const QPalette& seen : {QApplication::palette(), QToolTip::palette(), QWidget().palette()}) {
+            EXPECT_EQ(seen.color(QPalette::Window), palette.primaryBackground);
+            EXPECT_EQ(seen.color(QPalette::Base), palette.secondaryBackground);
+            EXPECT_EQ(seen.color(QPalette::Text), palette.primaryText);
+            EXPECT_EQ(seen.color(QPalette::ToolTipBase), palette.elevatedCard);
+        }
+    }
+    QApplication::setPalette(original);
+}
+
+TEST(AppTheme, SelectedTextTakesThePrimaryBackgroundOnTheAccent)
+{
+    for (const AppPalette& palette : {AppPalette::dark(), AppPalette::light()}) {
+        const QPalette qt = qtPalette(palette);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_EQ(qt.color(group, QPalette::Highlight), palette.accent);
+            EXPECT_EQ(qt.color(group, QPalette::HighlightedText), palette.primaryBackground);
+        }
+    }
+}
+
 TEST(SystemColorScheme, ReadsDarkWhenTheTextIsLighterThanTheWindow)
 {
     QPalette dark;
@@ -61,36 +92,73 @@ TEST(SystemColorScheme, ReadsDarkWhenTheTextIsLighterThanTheWindow)
     EXPECT_EQ(SystemColorScheme::fromPalette(light), ColorScheme::light);
 }
 
-TEST(SystemColorScheme, FollowsTheDesktopPaletteAndIgnoresOurWindowPalettes)
+// The platform's palette as a test sets it; no bus, so no portal answers.
+struct FakePlatform {
+    std::optional<QPalette> palette;
+
+    SystemColorScheme::Sources sources()
+    {
+        SystemColorScheme::Sources result;
+        result.bus = QDBusConnection(QStringLiteral("oxbeam-no-bus"));
+        result.platformPalette = [this] { return palette; };
+        return result;
+    }
+};
+
+QPalette platformPalette(QColor window, QColor text)
+{
+    QPalette result;
+    result.setColor(QPalette::Window, window);
+    result.setColor(QPalette::WindowText, text);
+    return result;
+}
+
+void announceThemeChange(QObject* receiver)
+{
+    QEvent change(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(receiver, &change);
+}
+
+TEST(SystemColorScheme, FollowsThePlatformPaletteAndNeverOurApplicationPalette)
 {
     const QPalette original = QGuiApplication::palette();
-    SystemColorScheme scheme;
-    QSignalSpy changes(&scheme, &SystemColorScheme::changed);
-
-    QPalette dark = original;
-    dark.setColor(QPalette::Window, QColor(20, 20, 20));
-    dark.setColor(QPalette::WindowText, QColor(250, 250, 250));
-    QGuiApplication::setPalette(dark); // what a desktop switching to dark does
+    FakePlatform platform;
+    platform.palette = platformPalette(QColor(20, 20, 20), QColor(250, 250, 250));
+    SystemColorScheme scheme(platform.sources());
     EXPECT_EQ(scheme.current(), ColorScheme::dark);
+    QSignalSpy changes(&scheme, &SystemColorScheme::changed);
+    QSignalSpy rounds(&scheme, &SystemColorScheme::desktopThemeChanged);
 
-    // Painting our own window light must not count as the desktop turning light.
+    // Our light theme becomes the application palette; the desktop is still dark.
     QWidget window;
     applyTheme(&window, AppTheme::resolve(AppThemePreference::light, ColorScheme::dark));
+    announceThemeChange(&window);
+    QCoreApplication::processEvents();
     EXPECT_EQ(scheme.current(), ColorScheme::dark);
 
-    QPalette light = original;
-    light.setColor(QPalette::Window, QColor(245, 245, 245));
-    light.setColor(QPalette::WindowText, QColor(10, 10, 10));
-    QGuiApplication::setPalette(light);
+    // The desktop turns light: the change reaches every window, one re-read follows.
+    platform.palette = platformPalette(QColor(245, 245, 245), QColor(10, 10, 10));
+    QWidget other;
+    announceThemeChange(&window);
+    announceThemeChange(&other);
+    QCoreApplication::processEvents();
     EXPECT_EQ(scheme.current(), ColorScheme::light);
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(rounds.count(), 2);
 
-    QGuiApplication::setPalette(original);
+    // A platform without a palette of its own reads as light.
+    platform.palette.reset();
+    SystemColorScheme bare(platform.sources());
+    EXPECT_EQ(bare.current(), ColorScheme::light);
+
+    QApplication::setPalette(original);
 }
 
 TEST(SystemColorScheme, AnOverrideWinsUntilCleared)
 {
-    SystemColorScheme scheme;
+    FakePlatform platform;
+    platform.palette = platformPalette(QColor(245, 245, 245), QColor(10, 10, 10));
+    SystemColorScheme scheme(platform.sources());
     const ColorScheme desktop = scheme.current();
     const ColorScheme other = desktop == ColorScheme::dark ? ColorScheme::light : ColorScheme::dark;
     QSignalSpy changes(&scheme, &SystemColorScheme::changed);
