@@ -52,6 +52,8 @@ DesktopLiveGameplayView::DesktopLiveGameplayView(AppContext& context, const Matc
     : QWidget(parent), context_(context), options_(options)
 {
     setObjectName(QStringLiteral("liveGameplayView"));
+    // The sounds are made now, on a worker thread, rather than on the first dart's path.
+    FeedbackService::prepare();
     DesktopDataStore& store = context_.store();
     manager_ = std::make_unique<TurnManager>(
         match, [&store](const MatchStateSnapshot& snapshot) { store.upsertMatch(snapshot); }, *options_.clock,
