@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+#include <array>
+#include <charconv>
+#include <system_error>
+
 
 namespace oxbeam::ScoreboardTexts {
 
@@ -79,8 +83,14 @@ std::optional<QString> average(const MatchParticipantState& participant)
     if (participant.recordedDartsCount < 1) return std::nullopt;
     const double value = static_cast<double>(participant.recordedPointsFromDarts)
                          / static_cast<double>(participant.recordedDartsCount) * 3.0;
-    // Not printf: the process locale would turn the point into a comma.
-    return QStringLiteral("Avg ") + QString::number(value, 'f', 1);
+    // Not printf: the process locale would turn the point into a comma. Not QString::number
+    // either: it rounds an exact half up (2.25 to 2.3) where "%.1f" rounds it to even (2.2);
+    // to_chars rounds as "%.1f" does in the C locale.
+    std::array<char, 400> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
+    if (error != std::errc{}) return std::nullopt;
+    return QStringLiteral("Avg ") + QString::fromLatin1(buffer.data(), end - buffer.data());
 }
 
 QString detailLine(const MatchStateSnapshot& snapshot, const MatchParticipantState& participant)

@@ -229,6 +229,10 @@ TEST_F(RussianLocale, DetailLinePieces)
         {"legs and sets from two legs to win", std::nullopt, 0, 0, 2, 1, 0, "L:1 S:0"},
         {"all three", "T20 S1 S5 (86)", 86, 3, 3, 2, 1, "T20 S1 S5 (86) • Avg 86.0 • L:2 S:1"},
         {"zero points in darts", std::nullopt, 0, 6, 1, 0, 0, "Avg 0.0"},
+        // An exact half is rounded as "%.1f" rounds it, to the even digit.
+        {"a half rounds to even", std::nullopt, 3, 4, 1, 0, 0, "Avg 2.2"},
+        {"a half rounds to even, larger", std::nullopt, 209, 12, 1, 0, 0, "Avg 52.2"},
+        {"a half that rounds up to even", std::nullopt, 5, 4, 1, 0, 0, "Avg 3.8"},
     };
     for (const DetailCase& c : cases) {
         GameRules rules = fixtureRules(GameMode::x01);
