@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/Common/LabelColor.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,13 +19,6 @@ QString rgba(const QColor& color)
         .arg(color.green())
         .arg(color.blue())
         .arg(QString::number(color.alphaF(), 'f', 3));
-}
-
-void setTextColor(QLabel* label, const QColor& color)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
 }
 
 QColor toneColor(CricketMarkTone tone, const AppPalette& palette)
@@ -149,12 +143,12 @@ void DesktopCricketMatrixView::fill()
 void DesktopCricketMatrixView::restyle()
 {
     const AppPalette& palette = context_.palette();
-    setTextColor(title_, palette.accent);
-    setTextColor(sectorHeading_, palette.secondaryText);
+    setLabelColor(title_, palette.accent);
+    setLabelColor(sectorHeading_, palette.secondaryText);
     for (std::size_t c = 0; c < headings_.size(); ++c) {
-        setTextColor(headings_[c], content_.columns[c].isCurrent ? palette.accent : palette.primaryText);
+        setLabelColor(headings_[c], content_.columns[c].isCurrent ? palette.accent : palette.primaryText);
     }
-    for (QLabel* label : rowLabels_) setTextColor(label, palette.primaryText);
+    for (QLabel* label : rowLabels_) setLabelColor(label, palette.primaryText);
     const std::size_t columns = headings_.size();
     for (std::size_t r = 0; r < rowLabels_.size(); ++r) {
         for (std::size_t c = 0; c < columns; ++c) {

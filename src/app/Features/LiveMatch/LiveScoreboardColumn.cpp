@@ -4,6 +4,7 @@
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/TextStyle.h"
 #include "Engine/GameRulesEngine.h"
+#include "Features/Common/LabelColor.h"
 #include "Features/LiveMatch/CapsuleLabel.h"
 #include "Features/LiveMatch/ColorDot.h"
 #include "Features/LiveMatch/DesktopCricketMatrixView.h"
@@ -19,14 +20,6 @@
 namespace oxbeam {
 
 namespace {
-
-void setTextColor(QLabel* label, const QColor& color)
-{
-    QPalette p = label->palette();
-    if (p.color(QPalette::WindowText) == color) return;
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-}
 
 QColor withAlpha(QColor color, double alpha)
 {
@@ -196,16 +189,16 @@ void LiveScoreboardColumn::restyle()
 {
     const AppPalette& palette = context_.palette();
     activeDot_->setColor(palette.accent);
-    setTextColor(activeLabel_, palette.accent);
-    setTextColor(name_, palette.primaryText);
+    setLabelColor(activeLabel_, palette.accent);
+    setLabelColor(name_, palette.primaryText);
     dartsBadge_->setTextColor(palette.accent);
     dartsBadge_->setFill(withAlpha(palette.accent, 0.16));
     botBadge_->setTextColor(palette.primaryText);
     botBadge_->setFill(withAlpha(palette.warningGold, 0.25));
-    setTextColor(score_, palette.accent);
-    setTextColor(target_, palette.warningGold);
-    setTextColor(checkout_, palette.warningGold);
-    setTextColor(next_, palette.secondaryText);
+    setLabelColor(score_, palette.accent);
+    setLabelColor(target_, palette.warningGold);
+    setLabelColor(checkout_, palette.warningGold);
+    setLabelColor(next_, palette.secondaryText);
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setRow(content_.rows[i], palette);
     update();
 }

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/ColorFromHex.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/Common/LabelColor.h"
 #include "Features/LiveMatch/ColorDot.h"
 #include "Features/LiveMatch/ElidedLabel.h"
 
@@ -12,18 +13,6 @@
 #include <QVBoxLayout>
 
 namespace oxbeam {
-
-namespace {
-
-void setTextColor(QLabel* label, const QColor& color)
-{
-    QPalette p = label->palette();
-    if (p.color(QPalette::WindowText) == color) return;
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-}
-
-} // namespace
 
 ScoreboardPlayerRow::ScoreboardPlayerRow(QWidget* parent) : QWidget(parent)
 {
@@ -62,9 +51,9 @@ void ScoreboardPlayerRow::setRow(const ScoreboardRow& row, const AppPalette& pal
     score_->setText(row.score);
 
     dot_->setColor(row.isCurrent ? palette.accent : colorFromHex(row.colorHex));
-    setTextColor(name_, palette.primaryText);
-    setTextColor(detail_, palette.secondaryText);
-    setTextColor(score_, row.isCurrent ? palette.accent : palette.primaryText);
+    setLabelColor(name_, palette.primaryText);
+    setLabelColor(detail_, palette.secondaryText);
+    setLabelColor(score_, row.isCurrent ? palette.accent : palette.primaryText);
     QColor background = palette.accent;
     background.setAlphaF(0.12f);
     background_ = row.isCurrent ? background : palette.elevatedCard;
