@@ -1,6 +1,7 @@
 #include "SaveFailureBanner.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ProminentButtonStyle.h"
 #include "DesignSystem/TextStyle.h"
 #include "Repositories/DesktopDataStore.h"
 
@@ -62,12 +63,7 @@ void SaveFailureBanner::restyle()
 {
     const AppPalette& palette = context_.palette();
     text_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.primaryText.name()));
-    button_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
-                                          " border-radius: 6px; padding: 5px 12px; font-weight: 600; }"
-                                          "QPushButton:hover { background-color: %2; }"
-                                          "QPushButton:pressed { background-color: %3; }")
-                               .arg(palette.error.name(), palette.error.lighter(110).name(),
-                                    palette.error.darker(115).name()));
+    button_->setStyleSheet(prominentButtonStyleSheet(palette.error));
     update();
 }
 

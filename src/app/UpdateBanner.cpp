@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "DesignSystem/AppIconView.h"
 #include "DesignSystem/AppIcons.h"
+#include "DesignSystem/ProminentButtonStyle.h"
 #include "DesignSystem/TextStyle.h"
 #include "Services/MacAppUpdater.h"
 
@@ -83,13 +84,7 @@ void UpdateBanner::restyle()
     const AppPalette& palette = context_.palette();
     icon_->setIcon(AppIcons::icon("arrow.down.circle.fill", palette.accent));
     text_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.primaryText.name()));
-    // The prominent bordered look: filled with the accent, white label, rounded.
-    button_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
-                                          " border-radius: 6px; padding: 5px 12px; font-weight: 600; }"
-                                          "QPushButton:hover { background-color: %2; }"
-                                          "QPushButton:pressed { background-color: %3; }")
-                               .arg(palette.accent.name(), palette.accent.lighter(110).name(),
-                                    palette.accent.darker(115).name()));
+    button_->setStyleSheet(prominentButtonStyleSheet(palette.accent));
     progress_->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border: none; border-radius: 3px;"
                                             " max-height: 6px; }"
                                             "QProgressBar::chunk { background-color: %2; border-radius: 3px; }")
