@@ -19,7 +19,10 @@
 namespace oxbeam {
 namespace {
 
+using test::testDart;
 using test::testId;
+using test::testQuickVisit;
+using test::testVisit;
 
 const Uuid A = testId(1);
 const Uuid B = testId(2);
@@ -40,38 +43,12 @@ MatchStateSnapshot match(std::uint8_t number, std::int64_t startOffset = 0, Game
     return m;
 }
 
-DartHit dart(std::int64_t sector, DartMultiplier multiplier)
-{
-    static std::uint8_t next = 0;
-    Uuid id = testId(++next);
-    id.bytes[0] = 0xDA;
-    return DartHit{id, sector, multiplier};
-}
-
-TurnRecord visit(const Uuid& player, std::vector<DartHit> darts, std::int64_t points)
-{
-    return TurnRecord{.id = testId(250),
-                      .playerId = player,
-                      .roundNumber = 1,
-                      .turnIndex = 1,
-                      .inputMethod = ScoringInputMethod::dartByDart,
-                      .darts = std::move(darts),
-                      .quickScoreEntry = std::nullopt,
-                      .totalPointsScored = points,
-                      .scoreBefore = 501,
-                      .scoreAfter = 501 - points,
-                      .isBust = false,
-                      .isSkipped = false,
-                      .isWinningTurn = false,
-                      .timestamp = start};
-}
-
 // A visit of `count` single 20s worth `points` (the points are what the statistics read).
 TurnRecord thrown(std::int64_t count, std::int64_t points, const Uuid& player = A)
 {
     std::vector<DartHit> darts;
-    for (std::int64_t i = 0; i < count; ++i) darts.push_back(dart(20, DartMultiplier::single));
-    return visit(player, std::move(darts), points);
+    for (std::int64_t i = 0; i < count; ++i) darts.push_back(testDart(20, DartMultiplier::single));
+    return testVisit(player, std::move(darts), points);
 }
 
 TurnRecord busted(std::int64_t count, std::int64_t storedPoints = 0)
@@ -83,16 +60,14 @@ TurnRecord busted(std::int64_t count, std::int64_t storedPoints = 0)
 
 TurnRecord quick(std::int64_t total, std::optional<std::int64_t> dartsUsed, bool winning = false)
 {
-    auto v = visit(A, {}, total);
-    v.inputMethod = ScoringInputMethod::quickScore;
-    v.quickScoreEntry = QuickScoreEntryRecord{total, dartsUsed};
+    auto v = testQuickVisit(A, total, dartsUsed);
     v.isWinningTurn = winning;
     return v;
 }
 
 TurnRecord skipped(std::int64_t storedPoints = 0)
 {
-    auto v = visit(A, {}, storedPoints);
+    auto v = testVisit(A, {}, storedPoints);
     v.inputMethod = std::nullopt;
     v.isSkipped = true;
     return v;
@@ -170,7 +145,7 @@ TEST(StatisticsCalculator, WinsCountOutrightAndSharedWins)
 TEST(StatisticsCalculator, QuickScoresWithoutDartsCountOnlyAsVisitPoints)
 {
     auto m = match(1);
-    m.turns = {quick(100, std::nullopt), quick(60, std::nullopt), skipped(), visit(B, {}, 45)};
+    m.turns = {quick(100, std::nullopt), quick(60, std::nullopt), skipped(), testVisit(B, {}, 45)};
     auto bust = quick(0, std::nullopt);
     bust.isBust = true;
     m.turns.push_back(bust);
@@ -265,7 +240,7 @@ TEST(StatisticsCalculator, EveryThrownDartCountsAsAHitOrAMiss)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.sector) + " x" + std::to_string(rawValue(c.multiplier)));
         auto m = match(1);
-        m.turns = {visit(A, {dart(c.sector, c.multiplier)}, 0)};
+        m.turns = {testVisit(A, {testDart(c.sector, c.multiplier)}, 0)};
         const auto stats = StatisticsCalculator::computeStatistics(A, {m});
         EXPECT_DOUBLE_EQ(*stats.missPercentage, c.countedUnder == 0 ? 100.0 : 0.0);
         const auto expected = c.countedUnder == 0 ? std::map<std::int64_t, std::int64_t>{}
@@ -275,9 +250,9 @@ TEST(StatisticsCalculator, EveryThrownDartCountsAsAHitOrAMiss)
 
     // Busted and other players' darts: the bust's darts count, the other player's do not.
     auto m = match(1);
-    m.turns = {visit(A, {dart(20, DartMultiplier::triple), dart(0, DartMultiplier::miss)}, 60),
-               visit(B, {dart(19, DartMultiplier::triple)}, 57), busted(2),
-               visit(A, {dart(25, DartMultiplier::single), dart(25, DartMultiplier::double_)}, 75)};
+    m.turns = {testVisit(A, {testDart(20, DartMultiplier::triple), testDart(0, DartMultiplier::miss)}, 60),
+               testVisit(B, {testDart(19, DartMultiplier::triple)}, 57), busted(2),
+               testVisit(A, {testDart(25, DartMultiplier::single), testDart(25, DartMultiplier::double_)}, 75)};
     const auto stats = StatisticsCalculator::computeStatistics(A, {m});
     EXPECT_EQ(stats.sectorHitCounts, (std::map<std::int64_t, std::int64_t>{{20, 3}, {25, 2}}));
     EXPECT_DOUBLE_EQ(*stats.missPercentage, 100.0 / 6.0);

@@ -7,6 +7,7 @@
 #include "Models/MatchParticipantState.h"
 #include "Models/MatchStateSnapshot.h"
 #include "Models/PlayerComputedStatistics.h"
+#include "Models/TurnRecord.h"
 #include "Models/Uuid.h"
 
 #include <chrono>
@@ -121,6 +122,47 @@ inline MatchStateSnapshot testSnapshot(const std::vector<Uuid>& playerIds, GameR
         .tournamentId = std::nullopt,
         .tournamentMatchId = std::nullopt,
     };
+}
+
+// A dart with an id of its own: every call gives the next one (first byte 0xDA, so they
+// never meet a testId).
+inline DartHit testDart(std::int64_t sector, DartMultiplier multiplier)
+{
+    static std::uint16_t next = 0;
+    ++next;
+    Uuid id;
+    id.bytes[0] = 0xDA;
+    id.bytes[14] = static_cast<std::uint8_t>(next >> 8);
+    id.bytes[15] = static_cast<std::uint8_t>(next & 0xFF);
+    return DartHit{id, sector, multiplier};
+}
+
+// A visit of a 501 game entered dart by dart, worth `points`: not bust, skipped or winning.
+inline TurnRecord testVisit(const Uuid& player, std::vector<DartHit> darts, std::int64_t points)
+{
+    return TurnRecord{.id = Uuid{},
+                      .playerId = player,
+                      .roundNumber = 1,
+                      .turnIndex = 1,
+                      .inputMethod = ScoringInputMethod::dartByDart,
+                      .darts = std::move(darts),
+                      .quickScoreEntry = std::nullopt,
+                      .totalPointsScored = points,
+                      .scoreBefore = 501,
+                      .scoreAfter = 501 - points,
+                      .isBust = false,
+                      .isSkipped = false,
+                      .isWinningTurn = false,
+                      .timestamp = Date{}};
+}
+
+// The same visit entered as a quick score of `total` (with the darts it took, if given).
+inline TurnRecord testQuickVisit(const Uuid& player, std::int64_t total, std::optional<std::int64_t> dartsUsed)
+{
+    TurnRecord visit = testVisit(player, {}, total);
+    visit.inputMethod = ScoringInputMethod::quickScore;
+    visit.quickScoreEntry = QuickScoreEntryRecord{total, dartsUsed};
+    return visit;
 }
 
 } // namespace oxbeam::test

@@ -13,36 +13,12 @@
 namespace oxbeam::testing {
 namespace {
 
+using test::testDart;
+using test::testQuickVisit;
+using test::testVisit;
+
 const Uuid anna = test::testId(1);
 const Uuid boris = test::testId(2);
-
-DartHit dart(std::int64_t sector, DartMultiplier multiplier)
-{
-    static std::uint8_t next = 150;
-    Uuid id;
-    id.bytes[14] = 1;
-    id.bytes[15] = next++;
-    return DartHit{id, sector, multiplier};
-}
-
-TurnRecord visit(const Uuid& player, std::vector<DartHit> darts, std::int64_t points,
-                 std::optional<QuickScoreEntryRecord> quick = std::nullopt)
-{
-    return TurnRecord{.id = Uuid{},
-                      .playerId = player,
-                      .roundNumber = 1,
-                      .turnIndex = 1,
-                      .inputMethod = quick ? ScoringInputMethod::quickScore : ScoringInputMethod::dartByDart,
-                      .darts = std::move(darts),
-                      .quickScoreEntry = quick,
-                      .totalPointsScored = points,
-                      .scoreBefore = 501,
-                      .scoreAfter = 501 - points,
-                      .isBust = false,
-                      .isSkipped = false,
-                      .isWinningTurn = false,
-                      .timestamp = Date{}};
-}
 
 // Worked out by hand for Anna over two finished x01 matches (a third, unfinished, must not
 // count):
@@ -65,9 +41,9 @@ std::vector<MatchStateSnapshot> handWorkedMatches()
     a1.successfulCheckouts = 1;
     a1.highestCheckout = 60;
     a1.bestVisitScore = 180;
-    first.turns = {visit(anna, {dart(20, DartMultiplier::triple), dart(20, DartMultiplier::triple), dart(20, DartMultiplier::triple)}, 180),
-                   visit(boris, {dart(1, DartMultiplier::single)}, 1),
-                   visit(anna, {dart(20, DartMultiplier::single), dart(20, DartMultiplier::single), dart(10, DartMultiplier::double_)}, 60)};
+    first.turns = {testVisit(anna, {testDart(20, DartMultiplier::triple), testDart(20, DartMultiplier::triple), testDart(20, DartMultiplier::triple)}, 180),
+                   testVisit(boris, {testDart(1, DartMultiplier::single)}, 1),
+                   testVisit(anna, {testDart(20, DartMultiplier::single), testDart(20, DartMultiplier::single), testDart(10, DartMultiplier::double_)}, 60)};
 
     MatchStateSnapshot second = libraryMatch(11, GameMode::x01, MatchStatus::finished, minutesAfter(start, 60), boris);
     MatchParticipantState& a2 = second.participants.at(anna);
@@ -75,12 +51,12 @@ std::vector<MatchStateSnapshot> handWorkedMatches()
     a2.recordedPointsFromDarts = 5;
     a2.bustsCount = 1;
     a2.checkoutAttempts = 1;
-    second.turns = {visit(anna, {dart(0, DartMultiplier::miss), dart(5, DartMultiplier::single), dart(0, DartMultiplier::miss)}, 5),
-                    visit(anna, {}, 100, QuickScoreEntryRecord{100, 3})};
+    second.turns = {testVisit(anna, {testDart(0, DartMultiplier::miss), testDart(5, DartMultiplier::single), testDart(0, DartMultiplier::miss)}, 5),
+                    testQuickVisit(anna, 100, 3)};
 
     MatchStateSnapshot open = libraryMatch(12, GameMode::x01, MatchStatus::inProgress, minutesAfter(start, 120));
     open.participants.at(anna).recorded180s = 5;
-    open.turns = {visit(anna, {dart(19, DartMultiplier::triple)}, 57)};
+    open.turns = {testVisit(anna, {testDart(19, DartMultiplier::triple)}, 57)};
     return {first, second, open};
 }
 
