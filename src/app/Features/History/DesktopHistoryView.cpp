@@ -69,29 +69,22 @@ DesktopHistoryView::DesktopHistoryView(AppContext& context, QWidget* parent) : Q
     connect(new QShortcut(QKeySequence(QKeySequence::Delete), list_, nullptr, nullptr, Qt::WidgetShortcut),
             &QShortcut::activated, this, [this] { deleteMatch(currentMatchId()); });
 
-    connect(&context_, &AppContext::matchesChanged, this, &DesktopHistoryView::markStale);
-    connect(&context_, &AppContext::settingsChanged, this, &DesktopHistoryView::markStale);
-    connect(&context_, &AppContext::themeChanged, this, &DesktopHistoryView::markStale);
+    const auto markStale = [this] { refresher_.markStale(); };
+    connect(&context_, &AppContext::matchesChanged, this, markStale);
+    connect(&context_, &AppContext::settingsChanged, this, markStale);
+    connect(&context_, &AppContext::themeChanged, this, markStale);
 }
 
 DesktopHistoryView::~DesktopHistoryView() = default;
 
-void DesktopHistoryView::markStale()
-{
-    stale_ = true;
-    if (isVisible()) refresh();
-}
-
 void DesktopHistoryView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (stale_) refresh();
+    refresher_.showing();
 }
 
 void DesktopHistoryView::refresh()
 {
-    stale_ = false;
-    ++refreshCount_;
     restyle();
     model_->sync(context_.store().matches(), context_.language());
     list_->setAccessibleName(L10n::text("match_history", context_.language()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignSystem/AppPalette.h"
+#include "Features/Common/RefreshWhenShown.h"
 #include "Models/MatchStateSnapshot.h"
 
 #include <QWidget>
@@ -36,15 +37,14 @@ public:
     HistoryListView* list() const { return list_; }
     MatchHistoryModel* model() const { return model_; }
 
-    int refreshCount() const { return refreshCount_; }
-    bool isStale() const { return stale_; }
+    int refreshCount() const { return refresher_.refreshCount(); }
+    bool isStale() const { return refresher_.isStale(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void markStale();
     void refresh();
     void restyle();
     void openMatch(const QString& matchId);
@@ -57,8 +57,7 @@ private:
     MatchHistoryModel* model_ = nullptr;
     MatchHistoryDelegate* delegate_ = nullptr;
     std::optional<AppPalette> styledPalette_;
-    bool stale_ = true;
-    int refreshCount_ = 0;
+    RefreshWhenShown refresher_{*this, [this] { refresh(); }};
 };
 
 } // namespace oxbeam

@@ -72,11 +72,12 @@ DesktopHomeView::DesktopHomeView(AppContext& context, QWidget* parent) : QWidget
     buildRecentMatches();
     frame_->stack()->addStretch(1);
 
-    connect(&context_, &AppContext::matchesChanged, this, &DesktopHomeView::markStale);
-    connect(&context_, &AppContext::playersChanged, this, &DesktopHomeView::markStale);
-    connect(&context_, &AppContext::tournamentsChanged, this, &DesktopHomeView::markStale);
-    connect(&context_, &AppContext::settingsChanged, this, &DesktopHomeView::markStale);
-    connect(&context_, &AppContext::themeChanged, this, &DesktopHomeView::markStale);
+    const auto markStale = [this] { refresher_.markStale(); };
+    connect(&context_, &AppContext::matchesChanged, this, markStale);
+    connect(&context_, &AppContext::playersChanged, this, markStale);
+    connect(&context_, &AppContext::tournamentsChanged, this, markStale);
+    connect(&context_, &AppContext::settingsChanged, this, markStale);
+    connect(&context_, &AppContext::themeChanged, this, markStale);
 }
 
 DesktopHomeView::~DesktopHomeView() = default;
@@ -253,22 +254,14 @@ DesktopHomeView::RecentRow DesktopHomeView::makeRecentRow(QWidget* parent)
 
 // --- Refresh.
 
-void DesktopHomeView::markStale()
-{
-    stale_ = true;
-    if (isVisible()) refresh();
-}
-
 void DesktopHomeView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (stale_) refresh();
+    refresher_.showing();
 }
 
 void DesktopHomeView::refresh()
 {
-    stale_ = false;
-    ++refreshCount_;
     restyle();
     showSummary(HomeSummary::of(context_.store()));
 }

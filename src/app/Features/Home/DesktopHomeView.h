@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignSystem/AppPalette.h"
+#include "Features/Common/RefreshWhenShown.h"
 #include "Models/GameMode.h"
 #include "Models/MatchStateSnapshot.h"
 
@@ -46,8 +47,8 @@ public:
     void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
     // For tests: how often the screen was brought up to date, and whether it is behind.
-    int refreshCount() const { return refreshCount_; }
-    bool isStale() const { return stale_; }
+    int refreshCount() const { return refresher_.refreshCount(); }
+    bool isStale() const { return refresher_.isStale(); }
     const std::optional<MatchStateSnapshot>& continueMatch() const { return continueMatch_; }
 
 protected:
@@ -71,7 +72,6 @@ private:
     void buildRecentMatches();
     RecentRow makeRecentRow(QWidget* parent);
 
-    void markStale();
     void refresh();
     void showSummary(const HomeSummary& summary);
     void restyle();
@@ -108,8 +108,7 @@ private:
 
     std::optional<MatchStateSnapshot> continueMatch_;
     std::optional<AppPalette> styledPalette_;
-    bool stale_ = true;
-    int refreshCount_ = 0;
+    RefreshWhenShown refresher_{*this, [this] { refresh(); }};
 };
 
 } // namespace oxbeam

@@ -82,9 +82,10 @@ DesktopStatisticsView::DesktopStatisticsView(AppContext& context, QWidget* paren
     figuresGrid_->hide();
     heatmapCard_->hide();
 
-    connect(&context_, &AppContext::matchesChanged, this, &DesktopStatisticsView::markStale);
-    connect(&context_, &AppContext::playersChanged, this, &DesktopStatisticsView::markStale);
-    connect(&context_, &AppContext::themeChanged, this, &DesktopStatisticsView::markStale);
+    const auto markStale = [this] { refresher_.markStale(); };
+    connect(&context_, &AppContext::matchesChanged, this, markStale);
+    connect(&context_, &AppContext::playersChanged, this, markStale);
+    connect(&context_, &AppContext::themeChanged, this, markStale);
 }
 
 DesktopStatisticsView::~DesktopStatisticsView() = default;
@@ -129,12 +130,6 @@ std::vector<std::pair<QString, QString>> DesktopStatisticsView::figures() const
 
 // --- Refresh.
 
-void DesktopStatisticsView::markStale()
-{
-    stale_ = true;
-    if (isVisible()) refresh();
-}
-
 void DesktopStatisticsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -143,16 +138,15 @@ void DesktopStatisticsView::showEvent(QShowEvent* event)
         const auto& players = context_.store().players();
         if (!players.empty()) {
             selectedPlayerId_ = players.front().id;
-            stale_ = true;
+            refresher_.refresh();
+            return;
         }
     }
-    if (stale_) refresh();
+    refresher_.showing();
 }
 
 void DesktopStatisticsView::refresh()
 {
-    stale_ = false;
-    ++refreshCount_;
     restyle();
     const std::optional<Uuid> shown = shownPlayerId();
     fillPicker(shown);
@@ -204,7 +198,7 @@ void DesktopStatisticsView::pickerChanged(int index)
     const std::optional<Uuid> id = Uuid::fromString(picker_->itemData(index).toString().toStdString());
     if (!id || id == selectedPlayerId_) return;
     selectedPlayerId_ = id;
-    refresh();
+    refresher_.refresh();
 }
 
 } // namespace oxbeam

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignSystem/AppPalette.h"
+#include "Features/Common/RefreshWhenShown.h"
 #include "Models/Uuid.h"
 
 #include <QWidget>
@@ -43,14 +44,13 @@ public:
     // The figures as shown, title and value, in order; empty while nobody is shown.
     std::vector<std::pair<QString, QString>> figures() const;
 
-    int refreshCount() const { return refreshCount_; }
-    bool isStale() const { return stale_; }
+    int refreshCount() const { return refresher_.refreshCount(); }
+    bool isStale() const { return refresher_.isStale(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void markStale();
     void refresh();
     void fillPicker(const std::optional<Uuid>& shown);
     void restyle();
@@ -68,8 +68,7 @@ private:
 
     std::optional<Uuid> selectedPlayerId_;
     std::optional<AppPalette> styledPalette_;
-    bool stale_ = true;
-    int refreshCount_ = 0;
+    RefreshWhenShown refresher_{*this, [this] { refresh(); }};
 };
 
 } // namespace oxbeam
