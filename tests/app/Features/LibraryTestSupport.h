@@ -54,6 +54,15 @@ protected:
         QApplication::processEvents();
     }
 
+    // The section's screen as the type it is meant to be; a failure if it is not.
+    template <class Screen>
+    Screen& sectionScreen(DesktopSection section)
+    {
+        auto* view = qobject_cast<Screen*>(content().sectionScreen(section));
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+
     // <build>/tests/<name>-dark.png and -light.png, of the whole window.
     void savePictures(const QString& name)
     {

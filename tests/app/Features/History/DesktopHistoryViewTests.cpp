@@ -17,12 +17,7 @@ using Area = ContentView::MainArea;
 
 class History : public LibraryFixture {
 protected:
-    DesktopHistoryView& history()
-    {
-        auto* view = qobject_cast<DesktopHistoryView*>(content().sectionScreen(DesktopSection::history));
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
+    DesktopHistoryView& history() { return sectionScreen<DesktopHistoryView>(DesktopSection::history); }
 
     // Stored so that the store's order is: 13 (newest made), 12, 11, 10.
     void seed()

@@ -16,12 +16,7 @@ using Lang = AppLanguageCode;
 
 class Home : public LibraryFixture {
 protected:
-    DesktopHomeView& home()
-    {
-        auto* view = qobject_cast<DesktopHomeView*>(content().sectionScreen(DesktopSection::home));
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
+    DesktopHomeView& home() { return sectionScreen<DesktopHomeView>(DesktopSection::home); }
 
     QString textOf(const char* name) { return label(name)->text(); }
     QLabel* label(const char* name)

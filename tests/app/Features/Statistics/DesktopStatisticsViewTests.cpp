@@ -62,12 +62,7 @@ std::vector<MatchStateSnapshot> handWorkedMatches()
 
 class Statistics : public LibraryFixture {
 protected:
-    DesktopStatisticsView& statistics()
-    {
-        auto* view = qobject_cast<DesktopStatisticsView*>(content().sectionScreen(DesktopSection::statistics));
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
+    DesktopStatisticsView& statistics() { return sectionScreen<DesktopStatisticsView>(DesktopSection::statistics); }
 
     void seed()
     {
