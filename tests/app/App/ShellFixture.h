@@ -4,6 +4,7 @@
 #include "ContentView.h"
 #include "KorvaneMacApp.h"
 #include "WindowState.h"
+#include "app/TestUpdaterOptions.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -24,17 +25,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        updaterSettings = std::make_shared<QSettings>(folder.filePath("updater.ini"), QSettings::IniFormat);
-        updaterSettings->setValue(MacAppUpdater::autoCheckOnLaunchKey, false);
-        updaterSettings->setValue(MacAppUpdater::manifestUrlKey, QStringLiteral("https://127.0.0.1:9/update.json"));
+        updaterSettings = testUpdaterSettings(folder);
     }
 
     virtual KorvaneMacAppOptions options()
     {
         KorvaneMacAppOptions result;
         result.dataFolder = folder.filePath(QStringLiteral("data"));
-        result.updater.settings = updaterSettings;
-        result.updater.temporaryFolder = folder.filePath(QStringLiteral("tmp"));
+        result.updater = testUpdaterOptions(updaterSettings, folder);
         result.openFile = [this](const QString& path) { opened.append(path); };
         result.showAlreadyRunning = [this](const QString& message) { notices.append(message); };
         return result;

@@ -11,6 +11,7 @@
 #include "Models/UuidGenerator.h"
 #include "Repositories/DesktopDataStore.h"
 #include "Services/MacAppUpdater.h"
+#include "app/TestUpdaterOptions.h"
 
 #include <QDir>
 #include <QImage>
@@ -94,15 +95,9 @@ inline DartHit fixtureDart(std::int64_t sector, DartMultiplier multiplier)
 class BoardWidgetsFixture : public ::testing::Test {
 protected:
     BoardWidgetsFixture()
-        : settings_(std::make_shared<QSettings>(folder_.filePath(QStringLiteral("updater.ini")), QSettings::IniFormat)),
-          store_(DesktopDataStore::Location::inMemory())
+        : settings_(testUpdaterSettings(folder_)), store_(DesktopDataStore::Location::inMemory())
     {
-        settings_->setValue(MacAppUpdater::autoCheckOnLaunchKey, false);
-        settings_->setValue(MacAppUpdater::manifestUrlKey, QStringLiteral("https://127.0.0.1:9/update.json"));
-        MacAppUpdaterOptions options;
-        options.settings = settings_;
-        options.temporaryFolder = folder_.filePath(QStringLiteral("tmp"));
-        updater_ = std::make_unique<MacAppUpdater>([](const QString&) {}, options);
+        updater_ = std::make_unique<MacAppUpdater>([](const QString&) {}, testUpdaterOptions(settings_, folder_));
         context_ = std::make_unique<AppContext>(*updater_, store_);
         setLanguage(AppLanguageCode::en);
     }

@@ -17,6 +17,7 @@
 #include "Repositories/DesktopDataStore.h"
 #include "Repositories/JsonLocalBackupBundle.h"
 #include "Services/MacAppUpdater.h"
+#include "app/TestUpdaterOptions.h"
 #include "core/Models/TestRecords.h"
 
 #include <QApplication>
@@ -98,14 +99,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         store = std::make_unique<DesktopDataStore>(
             DesktopDataStore::Location::folder(folder.filePath(QStringLiteral("data")).toStdString()), clock, ids);
-        auto updaterSettings = std::make_shared<QSettings>(folder.filePath(QStringLiteral("updater.ini")),
-                                                           QSettings::IniFormat);
-        updaterSettings->setValue(MacAppUpdater::autoCheckOnLaunchKey, false);
-        updaterSettings->setValue(MacAppUpdater::manifestUrlKey, QStringLiteral("https://127.0.0.1:9/update.json"));
-        MacAppUpdaterOptions updaterOptions;
-        updaterOptions.settings = updaterSettings;
-        updaterOptions.temporaryFolder = folder.filePath(QStringLiteral("tmp"));
-        updater = std::make_unique<MacAppUpdater>([](const QString&) {}, updaterOptions);
+        updater = std::make_unique<MacAppUpdater>([](const QString&) {},
+                                                  testUpdaterOptions(testUpdaterSettings(folder), folder));
         context = std::make_unique<AppContext>(*updater, *store);
         setLanguage(AppLanguageCode::en);
         previousPlayer = FeedbackService::setPlayer(&sounds);
