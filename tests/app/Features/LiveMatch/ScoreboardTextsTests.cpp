@@ -4,6 +4,7 @@
 #include "Features/LiveMatch/LiveScoreboardContent.h"
 #include "Features/LiveMatch/NameCut.h"
 #include "Features/LiveMatch/ScoreboardTexts.h"
+#include "app/RussianLocaleTest.h"
 
 #include <QLocale>
 
@@ -184,36 +185,18 @@ struct DetailCase {
 };
 
 // The figures stay in plain decimals under a Russian locale, Qt's and the C library's.
-class RussianLocale : public ::testing::Test {
+class RussianLocale : public RussianLocaleTest {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        const char* previous = std::setlocale(LC_ALL, nullptr);
-        savedLocale_ = previous ? previous : "C";
-        // Not installed everywhere; Qt's default locale is set all the same.
-        cLibraryIsRussian_ = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
-    }
-
     // Checks that the locale does what the test guards against.
     void expectCommaFormatting() const
     {
         EXPECT_EQ(QLocale().toString(52.3, 'f', 1).toStdString(), "52,3");
-        if (cLibraryIsRussian_) {
+        if (cLibraryIsRussian()) {
             char printed[16];
             std::snprintf(printed, sizeof printed, "%.1f", 52.3);
             EXPECT_STREQ(printed, "52,3");
         }
     }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        std::setlocale(LC_ALL, savedLocale_.c_str());
-    }
-
-private:
-    std::string savedLocale_;
-    bool cLibraryIsRussian_ = false;
 };
 
 TEST_F(RussianLocale, DetailLinePieces)

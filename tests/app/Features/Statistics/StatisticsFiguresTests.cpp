@@ -1,6 +1,7 @@
 #include "Features/Statistics/HeatmapIntensity.h"
 #include "Features/Statistics/StatisticsFigures.h"
 
+#include "app/RussianLocaleTest.h"
 #include "core/Models/TestRecords.h"
 
 #include <QLocale>
@@ -13,27 +14,7 @@
 namespace oxbeam {
 namespace {
 
-// Qt's default locale and, where the system has it, the C library's set to Russian, which
-// writes "52,3" in locale-aware formatting.
-class RussianProcessLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previous_ = std::setlocale(LC_ALL, nullptr);
-        std::setlocale(LC_ALL, "ru_RU.UTF-8");
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        std::setlocale(LC_ALL, previous_.c_str());
-    }
-
-private:
-    std::string previous_;
-};
-
-using Formats = RussianProcessLocale;
+using Formats = testing::RussianLocaleTest;
 
 TEST_F(Formats, FullStopNoGroupingAndADashForNoData)
 {
