@@ -8,6 +8,7 @@
 #include "Features/Setup/SetupPlayerList.h"
 #include "Features/Setup/SetupStepper.h"
 #include "Models/Clock.h"
+#include "Models/JsonGameRules.h"
 #include "Models/RandomSource.h"
 #include "Models/UuidGenerator.h"
 #include "Repositories/DesktopDataStore.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,12 +30,20 @@
 #include <string>
 #include <vector>
 
+namespace oxbeam {
+// Rules in failure messages, in their stored form.
+inline void PrintTo(const GameRules& rules, std::ostream* out)
+{
+    *out << JsonCodec<GameRules>::encode(rules).dump();
+}
+} // namespace oxbeam
+
 namespace oxbeam::testing {
 
 // A sheet on the started application's store, with a clock, ids and chance of our own, and
 // the hands to work its controls with real clicks and keys.
 class SetupFixture : public ShellFixture {
-protected:
+public:
     DesktopDataStore& store() { return *app().store(); }
 
     PlayerProfile storedPlayer(std::uint8_t id, std::string name, bool bot = false,
@@ -81,7 +92,14 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
         ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        // A check box answers on its box and label, which need not reach its middle.
+        QPoint at = button->rect().center();
+        if (auto* box = qobject_cast<QCheckBox*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
     }
     void click(const char* button) { click(find<QAbstractButton>(button)); }
 
@@ -111,7 +129,12 @@ protected:
         QWidget* widget = find<QWidget>(field);
         ASSERT_NE(widget, nullptr);
         widget->setFocus();
-        QTest::keyClicks(widget, text);
+        // QTest has no key for a line break: it is the Return key.
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) QTest::keyClick(widget, Qt::Key_Return);
+            QTest::keyClicks(widget, lines[i]);
+        }
     }
 
     // Clicks the row of a stored player in the sheet's list.
