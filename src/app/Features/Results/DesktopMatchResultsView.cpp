@@ -2,7 +2,7 @@
 
 #include "AppContext.h"
 #include "DesignSystem/AppIcons.h"
-#include "DesignSystem/ProminentButtonStyle.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/Results/MatchResultsTexts.h"
 #include "Features/Results/PlayAgainMatch.h"
@@ -101,6 +101,7 @@ void DesktopMatchResultsView::restyle()
     trophy_->setPixmap(AppIcons::pixmap("trophy.fill", palette.warningGold, trophySize, devicePixelRatioF()));
     title_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.primaryText.name()));
     summary_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.secondaryText.name()));
+    returnHome_->setStyleSheet(borderedButtonStyleSheet(palette));
     playAgain_->setStyleSheet(prominentButtonStyleSheet(palette.accent));
     update();
 }

@@ -2,7 +2,7 @@
 
 #include "AppContext.h"
 #include "DesignSystem/DartsCard.h"
-#include "DesignSystem/ProminentButtonStyle.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/Setup/ElidingButton.h"
 #include "Features/Setup/NewPlayerProfiles.h"
@@ -602,15 +602,7 @@ void DesktopNewGameSetupView::restyle()
                                               " border-radius: 8px; padding: 4px; }")
                                    .arg(palette.elevatedCard.name(), palette.primaryText.name()));
     // The players card's own buttons: compact bordered ones, so that its rows keep their texts.
-    QColor outline = palette.secondaryText;
-    outline.setAlphaF(0.35f);
-    const QString compact = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
-                                           " border-radius: 6px; padding: 4px 6px; }"
-                                           "QPushButton:hover { border-color: %4; }"
-                                           "QPushButton:pressed { background-color: %5; }")
-                                .arg(palette.elevatedCard.name(), palette.primaryText.name(),
-                                     outline.name(QColor::HexArgb), palette.accent.name(),
-                                     palette.secondaryBackground.name());
+    const QString compact = borderedButtonStyleSheet(palette, 4, 6);
     for (QPushButton* button : {static_cast<QPushButton*>(addPlayer_), static_cast<QPushButton*>(addBot_),
                                 static_cast<QPushButton*>(bulk_), static_cast<QPushButton*>(shuffle_)}) {
         button->setStyleSheet(compact);
