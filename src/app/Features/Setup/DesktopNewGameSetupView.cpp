@@ -431,6 +431,7 @@ void DesktopNewGameSetupView::addHuman()
     selected.push_back(player.id);
     setSelection(std::move(selected));
     nameField_->clear();
+    showPlayer(player.id);
 }
 
 void DesktopNewGameSetupView::addBot()
@@ -440,17 +441,21 @@ void DesktopNewGameSetupView::addBot()
     std::vector<Uuid> selected = state_.selectedIds;
     selected.push_back(bot.id);
     setSelection(std::move(selected));
+    showPlayer(bot.id);
 }
 
 void DesktopNewGameSetupView::addBulkHumans()
 {
     std::vector<Uuid> selected = state_.selectedIds;
+    std::optional<Uuid> last;
     for (std::string& name : bulkPlayerNames(bulkEditor_->toPlainText())) {
         const PlayerProfile player = newHumanProfile(ids_.next(), std::move(name), clock_.now());
         context_.store().upsertPlayer(player);
         if (std::find(selected.begin(), selected.end(), player.id) == selected.end()) selected.push_back(player.id);
+        last = player.id;
     }
     setSelection(std::move(selected));
+    if (last) showPlayer(*last);
     bulkEditor_->clear();
     showBulkAdd_ = false;
     bulkPanel_->setVisible(false);
@@ -496,6 +501,12 @@ void DesktopNewGameSetupView::setSelection(std::vector<Uuid> selectedIds)
 {
     state_.selectedIds = std::move(selectedIds);
     refreshSelection();
+}
+
+void DesktopNewGameSetupView::showPlayer(const Uuid& id)
+{
+    const int row = playersModel_->rowOf(id);
+    if (row >= 0) playerList_->scrollTo(playersModel_->index(row));
 }
 
 void DesktopNewGameSetupView::refreshTexts()

@@ -75,6 +75,8 @@ private:
     void startMatch();
     void togglePlayer(int row);
     void setSelection(std::vector<Uuid> selectedIds);
+    // Scrolls the list to a player just added, at its end.
+    void showPlayer(const Uuid& id);
     void refreshTexts();
     void refreshOptions();
     void refreshPlayers();

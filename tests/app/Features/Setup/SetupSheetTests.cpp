@@ -490,6 +490,45 @@ TEST_F(SetupSheet, KeyedTextsFollowTheLanguageAndTheOptionLabelsStayEnglish)
     EXPECT_EQ(find<QLabel>("playersCount")->text(), QStringLiteral("2 oyuncular"));
 }
 
+TEST_F(SetupSheet, TheBotRowKeepsItsEnglishTextsAndCutsLongerOnesWithTheirWholeTextKept)
+{
+    const char* buttons[] = {"addPlayerButton", "addBotButton", "bulkButton", "shuffleButton"};
+    openSheet(GameMode::x01);
+    QApplication::processEvents();
+    for (const char* name : buttons) {
+        auto* button = find<ElidingButton>(name);
+        EXPECT_EQ(button->text(), button->fullText()) << name;
+        EXPECT_EQ(button->x() + button->width() <= button->parentWidget()->width(), true) << name;
+    }
+    // Russian texts are longer than the card is wide: they are cut, never pushed out of it.
+    setLanguage(AppLanguageCode::ru);
+    QApplication::processEvents();
+    int cut = 0;
+    for (const char* name : buttons) {
+        auto* button = find<ElidingButton>(name);
+        EXPECT_LE(button->x() + button->width(), button->parentWidget()->width()) << name;
+        if (button->text() != button->fullText()) {
+            ++cut;
+            EXPECT_TRUE(button->text().endsWith(QChar(0x2026))) << name;
+            EXPECT_EQ(button->accessibleName(), button->fullText()) << name;
+        }
+    }
+    EXPECT_GT(cut, 0);
+    // The player's own row keeps its button whole and lets the field give way.
+    EXPECT_EQ(find<ElidingButton>("addPlayerButton")->text(), QStringLiteral("Добавить игрока"));
+}
+
+TEST_F(SetupSheet, AddedPlayersAreScrolledIntoView)
+{
+    storePlayers(30);
+    openSheet(GameMode::x01);
+    QApplication::processEvents();
+    click("addBotButton");
+    auto* list = find<SetupPlayerList>("playerList");
+    const QRect last = list->visualRect(list->model()->index(30, 0));
+    EXPECT_TRUE(list->viewport()->rect().intersects(last));
+}
+
 TEST_F(SetupSheet, EveryControlHasAnAccessibleName)
 {
     openSheet(GameMode::x01);
