@@ -39,5 +39,17 @@ TEST_F(SetupPictures, OfTheSheetWithX01AndKillerOptionsInBothThemes)
     }
 }
 
+// The bulk editor open, with a name typed: <build>/tests/setup-sheet-bulk.png.
+TEST_F(SetupPictures, OfTheSheetWithTheBulkEditorOpen)
+{
+    setLanguage(AppLanguageCode::en);
+    openSheet(GameMode::x01);
+    click("bulkButton");
+    type("bulkEditor", QStringLiteral("Anna\nBen"));
+    QApplication::processEvents();
+    const QImage picture = sheet().grab().toImage();
+    EXPECT_TRUE(picture.save(QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("setup-sheet-bulk.png"))));
+}
+
 } // namespace
 } // namespace oxbeam::testing
