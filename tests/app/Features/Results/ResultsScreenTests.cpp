@@ -1,6 +1,8 @@
 #include "ResultsFixture.h"
 
 #include "DesignSystem/AppPalette.h"
+#include "Features/LiveMatch/DesktopLiveGameplayView.h"
+#include "TurnManager/TurnManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,6 +96,15 @@ TEST_F(ResultsScreen, PlayAgainStoresAFreeMatchOfTheSamePlayersAndMakesItLive)
     EXPECT_EQ(*content().activeGameplayMatch(), next);
     EXPECT_FALSE(content().completedResultMatch().has_value());
     EXPECT_FALSE(content().sidebar()->isVisible());
+    // The live screen plays the new match from its start: nothing to undo yet.
+    QApplication::processEvents();
+    auto* live = qobject_cast<DesktopLiveGameplayView*>(content().liveScreen());
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_EQ(live->state(), next);
+    EXPECT_FALSE(live->undoButton()->isEnabled());
+    EXPECT_FALSE(live->redoButton()->isEnabled());
+    EXPECT_FALSE(live->manager().canUndo());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(results.isNull());
 }

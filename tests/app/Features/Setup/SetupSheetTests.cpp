@@ -1,5 +1,6 @@
 #include "SetupFixture.h"
 
+#include "Features/LiveMatch/DesktopLiveGameplayView.h"
 #include "Features/Setup/ElidingButton.h"
 
 #include <QAccessible>
@@ -385,6 +386,13 @@ TEST_F(SetupSheet, StartFromTheRootSheetStoresTheMatchClosesTheSheetAndMakesItLi
     for (const auto& [id, participant] : content().activeGameplayMatch()->participants) {
         EXPECT_TRUE(participant.killerTargetNumber.has_value());
     }
+    // Shown live from its start: nothing to undo yet.
+    QApplication::processEvents();
+    auto* live = qobject_cast<DesktopLiveGameplayView*>(content().liveScreen());
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_EQ(live->state(), store().matches().front());
+    EXPECT_FALSE(live->undoButton()->isEnabled());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(rootSheet.isNull());
     content().onExit();
