@@ -8,6 +8,8 @@
 #include "Features/History/DesktopHistoryView.h"
 #include "Features/Home/DesktopHomeView.h"
 #include "Features/LiveMatch/DesktopLiveGameplayView.h"
+#include "Features/Results/DesktopMatchResultsView.h"
+#include "Features/Setup/DesktopNewGameSetupView.h"
 #include "Features/Statistics/DesktopStatisticsView.h"
 #include "Resources/L10n.h"
 #include "SaveFailureBanner.h"
@@ -17,8 +19,6 @@
 #include "WindowState.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -190,27 +190,20 @@ QWidget* ContentView::makeLiveScreen(const MatchStateSnapshot& match)
     return screen;
 }
 
-QWidget* ContentView::makeResultsScreen(const MatchStateSnapshot&)
+QWidget* ContentView::makeResultsScreen(const MatchStateSnapshot& match)
 {
-    return new ScreenPlaceholder(context_, [this] { return L10n::text("winner", context_.language()); },
-                                 resultsPage_);
+    auto* screen = new DesktopMatchResultsView(context_, match, resultsPage_);
+    // A results screen already replaced may still deliver the click that was under way.
+    connect(screen, &DesktopMatchResultsView::playAgain, this,
+            whileShown(screen, [this](const MatchStateSnapshot& next) { onPlayAgain(next); }));
+    connect(screen, &DesktopMatchResultsView::returnHome, this, whileShown(screen, [this] { onReturnHome(); }));
+    return screen;
 }
 
 QDialog* ContentView::makeNewGameSheet()
 {
-    auto* sheet = new QDialog(window());
-    sheet->setObjectName(QStringLiteral("newGameSheet"));
-    sheet->setWindowTitle(L10n::text("new_game", context_.language()));
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(24, 24, 24, 24);
-    auto* title = new QLabel(L10n::text("new_game", context_.language()), sheet);
-    title->setFont(textStyleFont(TextStyle::title2, QFont::Bold));
-    layout->addWidget(title);
-    auto* buttons = new QDialogButtonBox(sheet);
-    buttons->addButton(L10n::text("cancel", context_.language()), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
-    layout->addWidget(buttons);
-    sheet->resize(420, 160);
+    auto* sheet = new DesktopNewGameSetupView(context_, setupInitialMode_, window());
+    connect(sheet, &DesktopNewGameSetupView::matchStarted, this, &ContentView::onStartMatch);
     return sheet;
 }
 

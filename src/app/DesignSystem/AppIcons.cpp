@@ -46,6 +46,10 @@ constexpr std::array drawings{
                                R"(<path fill="none" stroke="C" stroke-width="1.8" d="M6.5 4.5 H3.5 V6.5 A4 4 0 0 0 7.5 11.5 M17.5 4.5 H20.5 V6.5 A4 4 0 0 1 16.5 11.5"/>)"
                                R"(<rect fill="C" x="10.8" y="14" width="2.4" height="4"/>)"
                                R"(<rect fill="C" x="7" y="18" width="10" height="3.5" rx="1"/>)"}},
+    std::pair{std::string_view{"checkmark.circle.fill"},
+              std::string_view{R"(<path fill="C" fill-rule="evenodd" d="M12 1.5 A10.5 10.5 0 1 0 12.001 1.5 Z M6.3 12.4 L7.8 10.9 L10.5 13.6 L16.2 7.9 L17.7 9.4 L10.5 16.6 Z"/>)"}},
+    std::pair{std::string_view{"circle"},
+              std::string_view{R"(<path fill="C" fill-rule="evenodd" d="M12 1.5 A10.5 10.5 0 1 0 12.001 1.5 Z M12 3.1 A8.9 8.9 0 1 0 12.001 3.1 Z"/>)"}},
     std::pair{std::string_view{"chart.bar.fill"},
               std::string_view{R"(<rect fill="C" x="3" y="12" width="4.5" height="9.5" rx="1"/>)"
                                R"(<rect fill="C" x="9.75" y="7" width="4.5" height="14.5" rx="1"/>)"

@@ -1,0 +1,32 @@
+#include "Features/Setup/SetupPlayerList.h"
+
+#include <QKeyEvent>
+
+namespace oxbeam {
+
+SetupPlayerList::SetupPlayerList(QWidget* parent) : QListView(parent)
+{
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit rowToggled(index.row()); });
+}
+
+void SetupPlayerList::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit rowToggled(currentIndex().row());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+} // namespace oxbeam
