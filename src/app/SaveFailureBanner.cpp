@@ -1,7 +1,7 @@
 #include "SaveFailureBanner.h"
 
 #include "AppContext.h"
-#include "DesignSystem/ProminentButtonStyle.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/TextStyle.h"
 #include "Repositories/DesktopDataStore.h"
 

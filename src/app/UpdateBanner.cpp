@@ -3,7 +3,7 @@
 #include "AppContext.h"
 #include "DesignSystem/AppIconView.h"
 #include "DesignSystem/AppIcons.h"
-#include "DesignSystem/ProminentButtonStyle.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/TextStyle.h"
 #include "Services/MacAppUpdater.h"
 
