@@ -5,6 +5,7 @@
 #include "DesignSystem/AppTheme.h"
 #include "DesignSystem/SystemColorScheme.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/Tournaments/DesktopTournamentsView.h"
 #include "Resources/L10n.h"
 #include "ScreenPlaceholder.h"
 #include "Services/MacAppUpdater.h"
@@ -141,7 +142,7 @@ QWidget* ContentView::makeSectionScreen(DesktopSection section)
 {
     switch (section) {
     case DesktopSection::home: return makePlaceholderSection(section);
-    case DesktopSection::tournaments: return makePlaceholderSection(section);
+    case DesktopSection::tournaments: return new DesktopTournamentsView(context_, [this](const MatchStateSnapshot& match) { onStartMatch(match); }, detail_);
     case DesktopSection::statistics: return makePlaceholderSection(section);
     case DesktopSection::history: return makePlaceholderSection(section);
     case DesktopSection::settings: return makePlaceholderSection(section);

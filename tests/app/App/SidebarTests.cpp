@@ -35,10 +35,11 @@ TEST_F(Sidebar, FiveSectionsLabelledInTheChosenLanguage)
     for (const Case& c : cases) {
         setLanguage(c.lang);
         EXPECT_EQ(labels(*content().sidebar()), c.expected);
-        // Each section's screen shows its title in the same language for now.
+        // A section still standing in shows its title in the same language.
         for (int i = 0; i < 5; ++i) {
+            ASSERT_NE(content().sectionScreen(desktopSectionRows[i].section), nullptr);
             auto* screen = qobject_cast<ScreenPlaceholder*>(content().sectionScreen(desktopSectionRows[i].section));
-            ASSERT_NE(screen, nullptr);
+            if (!screen) continue;
             EXPECT_EQ(screen->title(), c.expected[i]);
         }
     }
