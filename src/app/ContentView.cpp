@@ -5,6 +5,7 @@
 #include "DesignSystem/AppTheme.h"
 #include "DesignSystem/SystemColorScheme.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/Settings/DesktopSettingsView.h"
 #include "Features/Tournaments/DesktopTournamentsView.h"
 #include "Resources/L10n.h"
 #include "ScreenPlaceholder.h"
@@ -145,7 +146,7 @@ QWidget* ContentView::makeSectionScreen(DesktopSection section)
     case DesktopSection::tournaments: return new DesktopTournamentsView(context_, [this](const MatchStateSnapshot& match) { onStartMatch(match); }, detail_);
     case DesktopSection::statistics: return makePlaceholderSection(section);
     case DesktopSection::history: return makePlaceholderSection(section);
-    case DesktopSection::settings: return makePlaceholderSection(section);
+    case DesktopSection::settings: return new DesktopSettingsView(context_, detail_);
     }
     return makePlaceholderSection(section);
 }
