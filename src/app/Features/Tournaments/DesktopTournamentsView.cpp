@@ -117,7 +117,6 @@ DesktopTournamentsView::DesktopTournamentsView(AppContext& context, StartMatch o
     createButton_->setAccessibleName(QStringLiteral("Create tournament"));
     createButton_->setCursor(Qt::PointingHandCursor);
     connect(createButton_, &QPushButton::clicked, this, &DesktopTournamentsView::createTournament);
-    connect(nameField_, &QLineEdit::returnPressed, this, &DesktopTournamentsView::createTournament);
     row->addWidget(nameField_, 0, Qt::AlignVCenter);
     row->addWidget(formatLabel, 0, Qt::AlignVCenter);
     row->addWidget(formatPicker_, 0, Qt::AlignVCenter);
