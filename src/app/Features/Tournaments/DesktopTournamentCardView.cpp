@@ -2,10 +2,11 @@
 
 #include "AppContext.h"
 #include "DesignSystem/AppIcons.h"
-#include "Features/Tournaments/CapsuleBadge.h"
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/TextStyle.h"
 #include "Domain/TournamentEngine.h"
+#include "Features/Tournaments/CapsuleBadge.h"
+#include "Features/Tournaments/ProminentButtonStyle.h"
 #include "Features/Tournaments/TintedPanel.h"
 #include "Features/Tournaments/TournamentCardText.h"
 #include "Repositories/DesktopDataStore.h"

@@ -5,7 +5,7 @@
 #include "Domain/TournamentEngine.h"
 #include "Engine/GameRulesEngine.h"
 #include "Features/Tournaments/DesktopTournamentCardView.h"
-#include "Features/Tournaments/TintedPanel.h"
+#include "Features/Tournaments/ProminentButtonStyle.h"
 #include "Features/Tournaments/TournamentRules.h"
 #include "Models/Clock.h"
 #include "Models/EnumText.h"

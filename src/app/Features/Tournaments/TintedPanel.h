@@ -22,7 +22,4 @@ private:
     qreal cornerRadius_;
 };
 
-// The filled, prominent look of a button tinted with `tint` (white label).
-QString prominentButtonStyle(const QColor& tint);
-
 } // namespace oxbeam
