@@ -69,6 +69,13 @@ TEST_F(SettingsCard, EachRealChangeSavesOnceAndTheWindowFollows)
     EXPECT_EQ(store->settings().soundEffectsEnabled, !sound);
     EXPECT_EQ(files.saves, 3);
 
+    // Another section's screen shows the new theme too.
+    state->setSelectedSection(DesktopSection::tournaments);
+    settle();
+    const QImage other = content->currentSectionScreen()->grab().toImage();
+    EXPECT_EQ(QColor(other.pixel(other.width() - 30, other.height() - 5)), AppPalette::light().primaryBackground);
+    EXPECT_EQ(files.saves, 3) << "showing a screen saves nothing";
+
     // The file holds the new settings.
     DesktopDataStore reread(DesktopDataStore::Location::folder(QFile::encodeName(folder.filePath("data")).toStdString()));
     EXPECT_EQ(reread.settings(), store->settings());
