@@ -5,6 +5,7 @@
 #include "DesignSystem/AppTheme.h"
 #include "DesignSystem/SystemColorScheme.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/LiveMatch/DesktopLiveGameplayView.h"
 #include "Features/Settings/DesktopSettingsView.h"
 #include "Features/Tournaments/DesktopTournamentsView.h"
 #include "Resources/L10n.h"
@@ -159,9 +160,17 @@ QWidget* ContentView::makePlaceholderSection(DesktopSection section)
 
 QWidget* ContentView::makeLiveScreen(const MatchStateSnapshot& match)
 {
-    const GameMode mode = match.rules.gameMode;
-    return new ScreenPlaceholder(context_, [this, mode] { return L10n::gameModeTitle(mode, context_.language()); },
-                                 livePage_);
+    auto* screen = new DesktopLiveGameplayView(context_, match, {}, livePage_);
+    // A screen that is no longer the one on show (it may still be finishing a handler) is not
+    // listened to.
+    const QPointer<QWidget> self = screen;
+    screen->setOnFinishMatch([this, self](const MatchStateSnapshot& finished) {
+        if (self && self == liveScreen_) onFinishMatch(finished);
+    });
+    screen->setOnExit([this, self] {
+        if (self && self == liveScreen_) onExit();
+    });
+    return screen;
 }
 
 QWidget* ContentView::makeResultsScreen(const MatchStateSnapshot&)

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "ScreenPlaceholder.h"
+#include "Features/LiveMatch/DesktopLiveGameplayView.h"
 #include "core/Models/TestRecords.h"
 
 #include <QApplication>
@@ -117,7 +117,10 @@ TEST_F(Navigation, AMatchStartedOverALiveOneGetsAFreshScreen)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_FALSE(second.isNull());
-    EXPECT_EQ(qobject_cast<ScreenPlaceholder*>(second.data())->title(), QStringLiteral("Киллер"));
+    auto* live = qobject_cast<DesktopLiveGameplayView*>(second.data());
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->state().id, test::testId(61));
+    EXPECT_TRUE(live->titleLine().startsWith(QStringLiteral("Киллер • ")));
 }
 
 TEST_F(Navigation, AMatchStartedOverTheResultsReturnsToThemOnExit)

@@ -1,0 +1,2 @@
+#include "app/QtTestApp.h"
+OXBEAM_QT_TEST_APP()
