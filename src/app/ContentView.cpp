@@ -9,8 +9,10 @@
 #include "Features/Home/DesktopHomeView.h"
 #include "Features/LiveMatch/DesktopLiveGameplayView.h"
 #include "Features/Results/DesktopMatchResultsView.h"
+#include "Features/Settings/DesktopSettingsView.h"
 #include "Features/Setup/DesktopNewGameSetupView.h"
 #include "Features/Statistics/DesktopStatisticsView.h"
+#include "Features/Tournaments/DesktopTournamentsView.h"
 #include "Resources/L10n.h"
 #include "SaveFailureBanner.h"
 #include "ScreenPlaceholder.h"
@@ -151,10 +153,10 @@ QWidget* ContentView::makeSectionScreen(DesktopSection section)
 {
     switch (section) {
     case DesktopSection::home: return makeHomeScreen();
-    case DesktopSection::tournaments: return makePlaceholderSection(section);
+    case DesktopSection::tournaments: return makeTournamentsScreen();
     case DesktopSection::statistics: return new DesktopStatisticsView(context_, detail_);
     case DesktopSection::history: return makeHistoryScreen();
-    case DesktopSection::settings: return makePlaceholderSection(section);
+    case DesktopSection::settings: return new DesktopSettingsView(context_, detail_);
     }
     return makePlaceholderSection(section);
 }
@@ -167,6 +169,17 @@ QWidget* ContentView::makeHomeScreen()
                         whileShown(home, [this] { onOpenTournaments(); }),
                         whileShown(home, [this] { onOpenSettings(); })});
     return home;
+}
+
+QWidget* ContentView::makeTournamentsScreen()
+{
+    // The screen takes its callback when it is built, so the guard looks the screen up.
+    return new DesktopTournamentsView(
+        context_,
+        [this](const MatchStateSnapshot& match) {
+            if (isShown(sectionScreen(DesktopSection::tournaments))) onStartMatch(match);
+        },
+        detail_);
 }
 
 QWidget* ContentView::makeHistoryScreen()

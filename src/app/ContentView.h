@@ -117,6 +117,7 @@ private:
     // Library screens that raise callbacks get them once they are built.
     QWidget* makeHomeScreen();
     QWidget* makeHistoryScreen();
+    QWidget* makeTournamentsScreen();
 
     AppContext& context_;
     WindowState& state_;

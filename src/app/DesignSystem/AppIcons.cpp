@@ -60,6 +60,11 @@ constexpr std::array drawings{
               std::string_view{R"(<path fill="C" fill-rule="evenodd" d="M19.92 9.89 L22.46 10.31 L22.46 13.69 L19.92 14.11 L19.09 16.11 L20.59 18.21 L18.21 20.59 L16.11 19.09 L14.11 19.92 L13.69 22.46 L10.31 22.46 L9.89 19.92 L7.89 19.09 L5.79 20.59 L3.41 18.21 L4.91 16.11 L4.08 14.11 L1.54 13.69 L1.54 10.31 L4.08 9.89 L4.91 7.89 L3.41 5.79 L5.79 3.41 L7.89 4.91 L9.89 4.08 L10.31 1.54 L13.69 1.54 L14.11 4.08 L16.11 4.91 L18.21 3.41 L20.59 5.79 L19.09 7.89 Z M12 8.5 A3.5 3.5 0 1 0 12.001 8.5 Z"/>)"}},
     std::pair{std::string_view{"arrow.down.circle.fill"},
               std::string_view{R"(<path fill="C" fill-rule="evenodd" d="M12 1.5 A10.5 10.5 0 1 0 12.001 1.5 Z M10.9 5.5 H13.1 V13.3 L15.9 10.5 L17.45 12.05 L12 17.5 L6.55 12.05 L8.1 10.5 L10.9 13.3 Z"/>)"}},
+    std::pair{std::string_view{"crown.fill"},
+              std::string_view{R"(<path fill="C" d="M2.5 7 L7.5 11.5 L12 4 L16.5 11.5 L21.5 7 L19.5 17.5 H4.5 Z"/>)"
+                               R"(<rect fill="C" x="4.5" y="18.8" width="15" height="2.4" rx="0.8"/>)"}},
+    std::pair{std::string_view{"trash"},
+              std::string_view{R"(<path fill="none" stroke="C" stroke-width="1.7" stroke-linejoin="round" d="M3.5 6 H20.5 M9 6 V3.8 H15 V6 M5.8 6 L7 21 H17 L18.2 6 M10 10 V17 M14 10 V17"/>)"}},
 };
 
 std::string_view drawingFor(std::string_view name)

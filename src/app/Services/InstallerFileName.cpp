@@ -38,12 +38,12 @@ QString fallbackName(const QString& version)
         if (isUnsafeCharacter(c)) c = u'_';
     }
     const QString prefix = QStringLiteral("Oxbeam-");
-    const QString suffix = QStringLiteral(".dmg");
-    while (!cleaned.isEmpty() && (prefix + cleaned + suffix).toUtf8().size() > maximumNameBytes) {
+    while (!cleaned.isEmpty() && (prefix + cleaned).toUtf8().size() > maximumNameBytes) {
         cleaned.chop(1);
         if (!cleaned.isEmpty() && cleaned.back().isHighSurrogate()) cleaned.chop(1);
     }
-    return prefix + cleaned + suffix;
+    // No extension: the desktop recognises the downloaded package by its content.
+    return prefix + cleaned;
 }
 
 } // namespace

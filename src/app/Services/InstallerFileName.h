@@ -12,7 +12,7 @@ bool isPlainFileName(const QString& name);
 
 // The name the downloaded installer is stored under. The download address's last path
 // component (percent-decoded) when it is plain; otherwise, and when the path has none,
-// "Oxbeam-" + version + ".dmg" with any unsafe character of the version replaced.
+// "Oxbeam-" + version (no extension) with any unsafe character of the version replaced.
 // The address comes from the manifest, so it is not trusted to pick a path.
 QString installerFileName(const QUrl& downloadUrl, const QString& version);
 

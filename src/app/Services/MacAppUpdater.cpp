@@ -18,7 +18,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef OXBEAM_VERSION
 #define OXBEAM_VERSION ""
@@ -72,6 +74,14 @@ bool answeredWithErrorStatus(QNetworkReply* reply)
     return code < 200 || code > 299;
 }
 
+// A manifest is a few kilobytes; a larger answer is not read on.
+constexpr qint64 manifestSizeLimit = 1024 * 1024;
+
+QString manifestTooLargeDescription()
+{
+    return QStringLiteral("ответ сервера больше 1 МиБ, манифест не прочитан");
+}
+
 QString stallDescription()
 {
     return QStringLiteral("сервер не отвечает, время ожидания истекло");
@@ -81,6 +91,25 @@ QString stallDescription()
 QString downloadFailedMessage(const QString& description)
 {
     return QStringLiteral("Ошибка загрузки обновления: ") + description;
+}
+
+// Stored names never start with a dot, so a part file cannot be mistaken for one.
+QString partFilePrefix()
+{
+    return QStringLiteral(".part-");
+}
+
+// A download cut off by a crash or a power cut leaves its part file behind. Only one download
+// runs at a time (and only one copy of the app), so every part file found before a new one
+// starts is such a leftover. Only regular files are removed; links and folders stay.
+void removeStalePartFiles(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList({partFilePrefix() + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        struct stat info {};
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.constData());
+    }
 }
 
 QString releaseNotesText(const MacPlatformUpdateInfo& info)
@@ -248,8 +277,29 @@ void MacAppUpdater::checkForUpdates(bool silent)
     QNetworkReply* reply = network_.get(makeRequest(url));
     auto* watch = new ReplyStallWatch(reply, options_.stallTimeout);
     checkReply_ = reply;
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, watch, silent] { finishCheck(reply, watch->fired(), silent); });
+    checkBody_.clear();
+    checkTooLarge_ = false;
+    // Read as it arrives, up to the limit: Qt's own buffer would otherwise hold the whole
+    // answer, however large, before `finished`.
+    reply->setReadBufferSize(64 * 1024);
+    const auto takeBody = [this, reply] {
+        if (checkTooLarge_) return;
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if ((length.isValid() && length.toLongLong() > manifestSizeLimit)
+            || checkBody_.size() + reply->bytesAvailable() > manifestSizeLimit) {
+            checkTooLarge_ = true;
+            checkBody_.clear();
+            reply->abort();
+            return;
+        }
+        checkBody_ += reply->readAll();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, takeBody);
+    connect(reply, &QNetworkReply::readyRead, this, takeBody);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, watch, silent, takeBody] {
+        if (reply->isOpen()) takeBody();
+        finishCheck(reply, watch->fired(), silent);
+    });
 }
 
 void MacAppUpdater::finishCheck(QNetworkReply* reply, bool stalled, bool silent)
@@ -262,7 +312,10 @@ void MacAppUpdater::finishCheck(QNetworkReply* reply, bool stalled, bool silent)
     };
     const QString failedPrefix = QStringLiteral("Не удалось проверить обновления: ");
 
-    if (stalled) {
+    const QByteArray body = std::exchange(checkBody_, QByteArray());
+    if (checkTooLarge_) {
+        say(failedPrefix + manifestTooLargeDescription());
+    } else if (stalled) {
         say(failedPrefix + stallDescription());
     } else if (answeredWithErrorStatus(reply)) {
         // The status wins over Qt's error text, so a 404 is reported by its number.
@@ -272,12 +325,12 @@ void MacAppUpdater::finishCheck(QNetworkReply* reply, bool stalled, bool silent)
         say(failedPrefix + reply->errorString());
     } else {
         QString decodingError;
-        const auto manifest = MacUpdateManifest::fromJson(reply->readAll(), &decodingError);
+        const auto manifest = MacUpdateManifest::fromJson(body, &decodingError);
         if (!manifest) {
             say(failedPrefix + decodingError);
-        } else if (const auto entry = manifest->platforms.find(QStringLiteral("macos"));
+        } else if (const auto entry = manifest->platforms.find(QString::fromLatin1(platformKey));
                    entry == manifest->platforms.end()) {
-            say(QStringLiteral("В update.json отсутствует секция macos."));
+            say(QStringLiteral("В update.json отсутствует секция linux."));
         } else if (const MacPlatformUpdateInfo& info = entry->second;
                    !isNewerVersion(currentVersion_, currentBuildNumber_, info.version, info.buildNumber)) {
             setAvailableUpdate(std::nullopt);
@@ -316,13 +369,14 @@ void MacAppUpdater::downloadAndLaunchInstaller()
         return;
     }
 
+    removeStalePartFiles(*folder);
+
     auto download = std::make_unique<Download>();
     download->info = info;
     download->url = url;
     download->folder = *folder;
-    // Stored names never start with a dot, so a part file cannot be mistaken for one.
     for (int attempt = 0; attempt < 8 && download->partPath.isEmpty(); ++attempt) {
-        const QString candidate = *folder + QStringLiteral("/.part-")
+        const QString candidate = *folder + u'/' + partFilePrefix()
             + QString::number(QRandomGenerator::system()->generate64(), 16);
         download->part.setFileName(candidate);
         if (download->part.open(QIODevice::WriteOnly | QIODevice::NewOnly,

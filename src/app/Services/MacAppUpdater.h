@@ -61,6 +61,9 @@ class MacAppUpdater : public QObject {
 public:
     static constexpr const char* manifestUrlKey = "desktop_update_manifest_url";
     static constexpr const char* autoCheckOnLaunchKey = "desktop_auto_check_updates";
+    // The manifest entry this build reads: a Linux build offered another platform's
+    // installer would download a file it cannot open.
+    static constexpr const char* platformKey = "linux";
 
     // Opens a verified installer with the desktop's default handler (the app passes
     // openWithDesktop from DesktopFileOpener.h; tests record the path instead).
@@ -99,7 +102,7 @@ public slots:
     void setManifestUrl(const QString& url);
     void setAutoCheckOnLaunch(bool enabled);
 
-    // Fetch the manifest and announce a newer "macos" entry. A silent check only speaks
+    // Fetch the manifest and announce a newer entry for this platform (platformKey). A silent check only speaks
     // when it finds one. Does nothing while a check runs.
     void checkForUpdates(bool silent);
     // Download the announced installer, verify it and open it. Does nothing without an
@@ -146,6 +149,9 @@ private:
     std::int64_t currentBuildNumber_ = 1;
 
     QPointer<QNetworkReply> checkReply_;
+    // The running check's answer so far, never more than the manifest size limit.
+    QByteArray checkBody_;
+    bool checkTooLarge_ = false;
     std::unique_ptr<Download> download_;
 };
 

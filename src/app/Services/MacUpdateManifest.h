@@ -10,7 +10,7 @@
 
 namespace oxbeam {
 
-// The update manifest: one entry per platform, of which "macos" is the one this app reads.
+// The update manifest: one entry per platform, of which "linux" is the one this build reads.
 struct MacUpdateManifest {
     QString appId;
     QString channel;
@@ -20,7 +20,7 @@ struct MacUpdateManifest {
     friend bool operator==(const MacUpdateManifest&, const MacUpdateManifest&) = default;
 
     // Strict decoding: a missing required key or a value of the wrong JSON type anywhere
-    // (in every platform entry, not only "macos") rejects the whole document; unknown keys
+    // (in every platform entry, not only "linux") rejects the whole document; unknown keys
     // are ignored and a null optional value counts as absent. On failure `error`, when
     // given, gets a readable reason.
     static std::optional<MacUpdateManifest> fromJson(const QByteArray& json, QString* error = nullptr);

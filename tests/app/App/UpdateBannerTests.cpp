@@ -45,7 +45,7 @@ protected:
     {
         const QJsonObject entry{{"version", version}, {"buildNumber", build},
                                 {"downloadUrl", server->url("/Oxbeam.dmg")}, {"sha256", QString(64, u'0')}};
-        server->respond("/update.json", answer(200, manifestWithMacos(platformEntry(entry))));
+        server->respond("/update.json", answer(200, manifestWithLinux(platformEntry(entry))));
     }
 
     bool check()

@@ -60,7 +60,7 @@ TEST(InstallerFileName, usesOnlyAPlainLastPathComponent)
         const char* url;
         QString name;
     };
-    const QString fallback = "Oxbeam-1.4.0.dmg";
+    const QString fallback = "Oxbeam-1.4.0";
     const Case cases[] = {
         {"https://h.test/dl/Oxbeam-1.4.0-arm.dmg", "Oxbeam-1.4.0-arm.dmg"},
         {"https://h.test/dl/My%20App.dmg", "My App.dmg"},
@@ -94,12 +94,12 @@ TEST(InstallerFileName, usesOnlyAPlainLastPathComponent)
 TEST(InstallerFileName, fallbackNameIsMadePlainToo)
 {
     const QUrl noName("https://h.test/");
-    EXPECT_EQ(installerFileName(noName, "../../x\n"), "Oxbeam-.._.._x_.dmg");
-    EXPECT_EQ(installerFileName(noName, "1\\2"), "Oxbeam-1_2.dmg");
-    EXPECT_EQ(installerFileName(noName, ""), "Oxbeam-.dmg");
+    EXPECT_EQ(installerFileName(noName, "../../x\n"), "Oxbeam-.._.._x_");
+    EXPECT_EQ(installerFileName(noName, "1\\2"), "Oxbeam-1_2");
+    EXPECT_EQ(installerFileName(noName, ""), "Oxbeam-");
     const QString longVersion = installerFileName(noName, QString(400, u'9'));
     EXPECT_TRUE(isPlainFileName(longVersion));
-    EXPECT_TRUE(longVersion.startsWith("Oxbeam-9") && longVersion.endsWith(".dmg"));
+    EXPECT_TRUE(longVersion.startsWith("Oxbeam-9") && longVersion.endsWith("9"));
     EXPECT_LE(longVersion.toUtf8().size(), 255);
     EXPECT_TRUE(isPlainFileName(installerFileName(noName, QString(200, QChar(0x4e2d))))) << "multi-byte cut";
 }

@@ -1,7 +1,10 @@
 #include "UpdaterFixture.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace oxbeam::testing {
 namespace {
@@ -14,7 +17,7 @@ TEST_F(CheckTest, newerVersionIsAnnouncedWithRussianNotes)
 {
     auto updater = makeUpdater();
     const QJsonObject entry = platformEntry({{"releaseNotes", QJsonObject{{"en", "Faster"}, {"ru", "Быстрее"}}}});
-    serveManifest(*updater, manifestWithMacos(entry));
+    serveManifest(*updater, manifestWithLinux(entry));
     QSignalSpy checking(updater.get(), &MacAppUpdater::isCheckingChanged);
     QSignalSpy announced(updater.get(), &MacAppUpdater::availableUpdateChanged);
 
@@ -57,7 +60,7 @@ TEST_F(CheckTest, announcementTextFollowsTheEntry)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto updater = makeUpdater();
-        serveManifest(*updater, manifestWithMacos(platformEntry(c.overrides)));
+        serveManifest(*updater, manifestWithLinux(platformEntry(c.overrides)));
         updater->checkForUpdates(false);
         ASSERT_TRUE(finishCheck(*updater));
         EXPECT_EQ(updater->statusMessage(), c.message);
@@ -68,12 +71,12 @@ TEST_F(CheckTest, announcementTextFollowsTheEntry)
 TEST_F(CheckTest, currentVersionClearsAnEarlierAnnouncement)
 {
     auto updater = makeUpdater();
-    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
     updater->checkForUpdates(false);
     ASSERT_TRUE(finishCheck(*updater));
     ASSERT_TRUE(updater->availableUpdate().has_value());
 
-    serveManifest(*updater, manifestWithMacos(platformEntry({{"version", "1.2.0"}, {"buildNumber", 10}})));
+    serveManifest(*updater, manifestWithLinux(platformEntry({{"version", "1.2.0"}, {"buildNumber", 10}})));
     updater->checkForUpdates(false);
     ASSERT_TRUE(finishCheck(*updater));
     EXPECT_EQ(updater->statusMessage(), "Установлена актуальная версия v1.2.0.");
@@ -82,8 +85,10 @@ TEST_F(CheckTest, currentVersionClearsAnEarlierAnnouncement)
 
 TEST_F(CheckTest, failedChecksKeepAnEarlierAnnouncement)
 {
-    const QByteArray missingMacos = manifestWith(QJsonObject{{"windows", platformEntry()}});
-    const QByteArray newer = manifestWithMacos(platformEntry({{"version", "9.0.0"}}));
+    // Another platform's newer installer is no update for this build.
+    const QByteArray missingLinux =
+        manifestWith(QJsonObject{{"macos", platformEntry({{"version", "9.0.0"}})}, {"windows", platformEntry()}});
+    const QByteArray newer = manifestWithLinux(platformEntry({{"version", "9.0.0"}}));
     struct Case {
         const char* name;
         HttpResponse response;
@@ -97,19 +102,19 @@ TEST_F(CheckTest, failedChecksKeepAnEarlierAnnouncement)
         {"404 cut short", cutShort(404, "gone"), failedCheck, false},
         {"500 cut short", cutShort(500, newer), failedCheck, false},
         {"200 cut short", cutShort(200, newer), failedCheck, false},
-        {"no macos entry", answer(200, missingMacos), "В update.json отсутствует секция macos.", true},
+        {"no linux entry", answer(200, missingLinux), "В update.json отсутствует секция linux.", true},
         {"not JSON", answer(200, "<html>"), failedCheck, false},
-        {"macos entry without downloadUrl",
-         answer(200, manifestWithMacos(QJsonObject{{"version", "9.0.0"}, {"buildNumber", 1}})), failedCheck, false},
+        {"linux entry without downloadUrl",
+         answer(200, manifestWithLinux(QJsonObject{{"version", "9.0.0"}, {"buildNumber", 1}})), failedCheck, false},
         {"another platform's entry incomplete",
-         answer(200, manifestWith(QJsonObject{{"macos", platformEntry({{"version", "9.0.0"}})}, {"windows", QJsonObject{}}})),
+         answer(200, manifestWith(QJsonObject{{"linux", platformEntry({{"version", "9.0.0"}})}, {"windows", QJsonObject{}}})),
          failedCheck, false},
-        {"build number as text", answer(200, manifestWithMacos(platformEntry({{"buildNumber", "43"}}))), failedCheck, false},
+        {"build number as text", answer(200, manifestWithLinux(platformEntry({{"buildNumber", "43"}}))), failedCheck, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto updater = makeUpdater();
-        serveManifest(*updater, manifestWithMacos(platformEntry()));
+        serveManifest(*updater, manifestWithLinux(platformEntry()));
         updater->checkForUpdates(false);
         ASSERT_TRUE(finishCheck(*updater));
         const auto announced = updater->availableUpdate();
@@ -136,10 +141,10 @@ TEST_F(CheckTest, silentCheckSpeaksOnlyOfANewerVersion)
         int status;
     };
     const Case quiet[] = {
-        {"current", manifestWithMacos(platformEntry({{"version", "1.2.0"}, {"buildNumber", 10}})), 200},
+        {"current", manifestWithLinux(platformEntry({{"version", "1.2.0"}, {"buildNumber", 10}})), 200},
         {"404", "gone", 404},
         {"undecodable", "{", 200},
-        {"no macos entry", manifestWith(QJsonObject{}), 200},
+        {"no linux entry", manifestWith(QJsonObject{{"macos", platformEntry({{"version", "9.0.0"}})}}), 200},
     };
     for (const Case& c : quiet) {
         SCOPED_TRACE(c.name);
@@ -155,7 +160,7 @@ TEST_F(CheckTest, silentCheckSpeaksOnlyOfANewerVersion)
     }
 
     auto updater = makeUpdater();
-    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
     updater->checkForUpdates(true);
     ASSERT_TRUE(finishCheck(*updater));
     EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
@@ -190,7 +195,7 @@ TEST_F(CheckTest, manifestAddressMustBeHttps)
 TEST_F(CheckTest, addressWithBlanksAroundWorksAndSchemeCaseIsIgnored)
 {
     auto updater = makeUpdater();
-    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
     updater->setManifestUrl("  \n" + server->url("/update.json").replace("https", "HTTPS") + "\t\n");
     updater->checkForUpdates(false);
     ASSERT_TRUE(finishCheck(*updater));
@@ -226,13 +231,13 @@ TEST_F(CheckTest, stalledServerEndsInFailureAndTheUpdaterIsReadyAgain)
     EXPECT_EQ(updater->statusMessage(), failedCheck + "сервер не отвечает, время ожидания истекло");
 
     // Headers, then a body that never comes.
-    server->respond("/update.json", held(manifestWithMacos(platformEntry()), 5));
+    server->respond("/update.json", held(manifestWithLinux(platformEntry()), 5));
     updater->checkForUpdates(false);
     ASSERT_TRUE(finishCheck(*updater));
     EXPECT_EQ(updater->statusMessage(), failedCheck + "сервер не отвечает, время ожидания истекло");
 
     // Ready again: a new check starts (its outcome under this short limit is not the point).
-    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
     updater->checkForUpdates(false);
     EXPECT_TRUE(updater->isChecking());
     EXPECT_EQ(updater->statusMessage(), "Проверка обновлений...");
@@ -242,7 +247,7 @@ TEST_F(CheckTest, stalledServerEndsInFailureAndTheUpdaterIsReadyAgain)
 TEST_F(CheckTest, untrustedCertificateIsNeverAccepted)
 {
     auto updater = makeUpdater(untrusting());
-    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
     updater->checkForUpdates(false);
     ASSERT_TRUE(finishCheck(*updater));
     EXPECT_TRUE(updater->statusMessage().startsWith(failedCheck)) << updater->statusMessage().toStdString();
@@ -266,7 +271,7 @@ TEST_F(CheckTest, redirectToPlainHttpIsRefused)
 TEST_F(CheckTest, redirectWithinHttpsIsFollowed)
 {
     auto updater = makeUpdater();
-    serveManifest(*updater, manifestWithMacos(platformEntry()));
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
     server->respond("/old.json", redirectTo(301, "/update.json"));
     updater->setManifestUrl(server->url("/old.json"));
     updater->checkForUpdates(false);
@@ -283,6 +288,71 @@ TEST_F(CheckTest, destroyingTheUpdaterMidCheckIsQuiet)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server->requestedPaths().isEmpty(); }, waitLimitMs));
     updater.reset();
     QTest::qWait(10); // lets a stray callback run, if there were one
+}
+
+} // namespace
+} // namespace oxbeam::testing
+
+namespace oxbeam::testing {
+namespace {
+
+// A valid manifest padded with an unknown key to about `size` bytes.
+QByteArray paddedManifest(qsizetype size)
+{
+    QJsonObject manifest{{"appId", "oxbeam"}, {"channel", "stable"},
+                         {"platforms", QJsonObject{{MacAppUpdater::platformKey, platformEntry()}}}};
+    const qsizetype base = QJsonDocument(manifest).toJson(QJsonDocument::Compact).size();
+    manifest.insert("padding", QString(std::max<qsizetype>(0, size - base - 14), u'x'));
+    return QJsonDocument(manifest).toJson(QJsonDocument::Compact);
+}
+
+TEST_F(CheckTest, manifestAnswersAreReadUpToOneMebibyte)
+{
+    const QByteArray justFits = paddedManifest(1024 * 1024);
+    ASSERT_LE(justFits.size(), 1024 * 1024);
+    ASSERT_GT(justFits.size(), 1024 * 1024 - 64);
+    const QByteArray tooLarge = paddedManifest(2 * 1024 * 1024);
+    const QString tooLargeText = failedCheck + "ответ сервера больше 1 МиБ, манифест не прочитан";
+
+    struct Case {
+        const char* name;
+        HttpResponse response;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"1 MiB with its length", answer(200, justFits), false},
+        {"1 MiB without a length", [&] { HttpResponse r = answer(200, justFits); r.withLength = false; return r; }(), false},
+        {"2 MiB with its length", answer(200, tooLarge), true},
+        // The rest is never sent: the check must not wait for it or hold it.
+        {"2 MiB without a length, stopped at the limit", held(tooLarge, 3 * 512 * 1024, false), true},
+        {"a length over the limit, body held back", held(tooLarge, 10), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto updater = makeUpdater();
+        server->respond("/update.json", c.response);
+        updater->setManifestUrl(server->url("/update.json"));
+        updater->checkForUpdates(false);
+        ASSERT_TRUE(finishCheck(*updater));
+        if (c.fails) {
+            EXPECT_EQ(updater->statusMessage(), tooLargeText);
+            EXPECT_FALSE(updater->availableUpdate().has_value());
+        } else {
+            EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
+        }
+    }
+
+    // Silent, a too large answer says nothing, like any failed launch check.
+    auto updater = makeUpdater();
+    serveManifest(*updater, tooLarge);
+    updater->checkForUpdates(true);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_TRUE(updater->statusMessage().isEmpty());
+    // And the next check reads a normal manifest again.
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
 }
 
 } // namespace

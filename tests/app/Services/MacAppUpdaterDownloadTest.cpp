@@ -34,7 +34,7 @@ protected:
     {
         QJsonObject entry = platformEntry({{"downloadUrl", server->url(path)}, {"sha256", digestOf(body)}});
         for (auto it = overrides.begin(); it != overrides.end(); ++it) entry.insert(it.key(), it.value());
-        serveManifest(updater, manifestWithMacos(entry));
+        serveManifest(updater, manifestWithLinux(entry));
         updater.checkForUpdates(true);
         ASSERT_TRUE(finishCheck(updater));
         ASSERT_TRUE(updater.availableUpdate().has_value());
@@ -192,9 +192,9 @@ TEST_F(DownloadTest, hostileFileNamesFallBackToTheVersionName)
         updater->downloadAndLaunchInstaller();
         ASSERT_TRUE(finishDownload(*updater));
         EXPECT_EQ(updater->statusMessage(), verified);
-        EXPECT_EQ(opened, QStringList{installerFolder() + "/Oxbeam-1.4.0.dmg"});
-        EXPECT_EQ(storedFiles(), QStringList{"Oxbeam-1.4.0.dmg"});
-        QFile::remove(installerFolder() + "/Oxbeam-1.4.0.dmg");
+        EXPECT_EQ(opened, QStringList{installerFolder() + "/Oxbeam-1.4.0"});
+        EXPECT_EQ(storedFiles(), QStringList{"Oxbeam-1.4.0"});
+        QFile::remove(installerFolder() + "/Oxbeam-1.4.0");
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"settings.ini", "tmp"}))
@@ -209,7 +209,7 @@ TEST_F(DownloadTest, hostileVersionInTheFallbackNameIsCleaned)
     updater->downloadAndLaunchInstaller();
     ASSERT_TRUE(finishDownload(*updater));
     EXPECT_EQ(updater->statusMessage(), verified);
-    EXPECT_EQ(storedFiles(), QStringList{"Oxbeam-9.0_.._.._x.dmg"});
+    EXPECT_EQ(storedFiles(), QStringList{"Oxbeam-9.0_.._.._x"});
 }
 
 TEST_F(DownloadTest, newDownloadReplacesTheStoredFileButNeverAFolder)
@@ -374,6 +374,34 @@ TEST_F(DownloadTest, redirectsStayOnHttpsAndTheNameComesFromTheAnnouncedAddress)
     EXPECT_TRUE(updater->statusMessage().startsWith(downloadFailed)) << updater->statusMessage().toStdString();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(storedFiles(), QStringList{"latest"});
+}
+
+TEST_F(DownloadTest, partFileOfAnInterruptedDownloadIsRemovedAtTheNextDownload)
+{
+    auto updater = makeUpdater();
+    server->respond("/Oxbeam.dmg", answer(200, body));
+    announce(*updater, "/Oxbeam.dmg");
+    // What a download cut off by a crash leaves behind, beside things that are not ours to remove.
+    ASSERT_TRUE(QDir().mkpath(installerFolder()));
+    {
+        QFile stale(installerFolder() + "/.part-3fa9c2");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(64 * 1024, 'p'));
+    }
+    const QString elsewhere = folder.filePath("elsewhere.txt");
+    {
+        QFile target(elsewhere);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("keep");
+    }
+    ASSERT_TRUE(QFile::link(elsewhere, installerFolder() + "/.part-link"));
+    ASSERT_TRUE(QDir(installerFolder()).mkdir(".part-folder"));
+
+    updater->downloadAndLaunchInstaller();
+    ASSERT_TRUE(finishDownload(*updater));
+    EXPECT_EQ(updater->statusMessage(), verified);
+    EXPECT_EQ(storedFiles(), QStringList({".part-folder", ".part-link", "Oxbeam.dmg"}));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere)) << "a link's target is never touched";
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace oxbeam::testing {
 // Generous: waits end as soon as the condition holds, this is only the give-up point.
 inline constexpr int waitLimitMs = 30'000;
 
-// A "macos" entry with the given fields over a valid default.
+// A platform entry with the given fields over a valid default.
 inline QJsonObject platformEntry(const QJsonObject& overrides = {})
 {
     QJsonObject entry{{"version", "1.4.0"},
@@ -37,9 +37,9 @@ inline QByteArray manifestWith(const QJsonObject& platforms)
     return QJsonDocument(manifest).toJson();
 }
 
-inline QByteArray manifestWithMacos(const QJsonObject& entry)
+inline QByteArray manifestWithLinux(const QJsonObject& entry)
 {
-    return manifestWith(QJsonObject{{"macos", entry}});
+    return manifestWith(QJsonObject{{MacAppUpdater::platformKey, entry}});
 }
 
 // A temporary settings file, a temporary folder, the local server, and an updater that

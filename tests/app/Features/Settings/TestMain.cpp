@@ -1,0 +1,3 @@
+#include "app/QtTestApp.h"
+
+OXBEAM_QT_TEST_APP()
