@@ -1,6 +1,7 @@
 #include "Features/Setup/SetupPlayerList.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace oxbeam {
 
@@ -27,6 +28,13 @@ void SetupPlayerList::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+void SetupPlayerList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A list takes the second press of a double click as no click at all; a button takes it
+    // as a press, whose release then toggles the row again.
+    QListView::mousePressEvent(event);
 }
 
 } // namespace oxbeam

@@ -5,7 +5,8 @@
 namespace oxbeam {
 
 // The sheet's list of stored players. A click on a row, or Space or Return on the current
-// row, toggles that player's place in the throwing order.
+// row, toggles that player's place in the throwing order. Each row acts as a button: the
+// second click of a double click is a tap of its own.
 class SetupPlayerList : public QListView {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 } // namespace oxbeam

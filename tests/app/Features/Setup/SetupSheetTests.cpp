@@ -252,6 +252,29 @@ TEST_F(SetupSheet, RowsToggleInTheOrderOfTappingByMouseAndKeyboard)
     EXPECT_TRUE(sheet().isVisible());
 }
 
+// A row is a button: the two clicks of a quick double click are two taps, so a chosen
+// player goes to the end of the order.
+TEST_F(SetupSheet, ADoubleClickOnARowIsTwoTaps)
+{
+    openSheet(GameMode::x01);
+    const Uuid anna = test::testId(1), ben = test::testId(2), cleo = test::testId(3);
+    ASSERT_EQ(selected(), (std::vector<Uuid>{anna, ben}));
+    auto* list = find<SetupPlayerList>("playerList");
+    // What the window system delivers: press, release, the second press as a double click, release.
+    const auto doubleClick = [list](int row) {
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    doubleClick(0);
+    EXPECT_EQ(selected(), (std::vector<Uuid>{ben, anna}));
+    doubleClick(2);
+    EXPECT_EQ(selected(), (std::vector<Uuid>{ben, anna}));
+    clickRow(2);
+    EXPECT_EQ(selected(), (std::vector<Uuid>{ben, anna, cleo}));
+}
+
 TEST_F(SetupSheet, TypedNamesAreStoredAtOnceAndChosenAtTheEnd)
 {
     openSheet(GameMode::x01);
