@@ -1,5 +1,7 @@
 #include "Features/Setup/SetupPlayerList.h"
 
+#include "Features/Setup/SetupPlayerDelegate.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -17,6 +19,14 @@ SetupPlayerList::SetupPlayerList(QWidget* parent) : QListView(parent)
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit rowToggled(index.row()); });
+}
+
+QModelIndex SetupPlayerList::indexAt(const QPoint& point) const
+{
+    const QModelIndex index = QListView::indexAt(point);
+    if (!index.isValid()) return index;
+    const QRect row = visualRect(index);
+    return point.y() < row.top() + row.height() - SetupPlayerDelegate::gap ? index : QModelIndex();
 }
 
 void SetupPlayerList::keyPressEvent(QKeyEvent* event)

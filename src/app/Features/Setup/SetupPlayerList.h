@@ -12,6 +12,9 @@ class SetupPlayerList : public QListView {
 public:
     explicit SetupPlayerList(QWidget* parent = nullptr);
 
+    // The row whose card holds the point; none in the gap below a card.
+    QModelIndex indexAt(const QPoint& point) const override;
+
 signals:
     void rowToggled(int row);
 

@@ -2,6 +2,7 @@
 
 #include "Features/LiveMatch/DesktopLiveGameplayView.h"
 #include "Features/Setup/ElidingButton.h"
+#include "Features/Setup/SetupPlayerDelegate.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -273,6 +274,25 @@ TEST_F(SetupSheet, ADoubleClickOnARowIsTwoTaps)
     EXPECT_EQ(selected(), (std::vector<Uuid>{ben, anna}));
     clickRow(2);
     EXPECT_EQ(selected(), (std::vector<Uuid>{ben, anna, cleo}));
+}
+
+// Only a row's card answers a click: the gap between two rows belongs to neither.
+TEST_F(SetupSheet, AClickBetweenTwoRowsTogglesNothing)
+{
+    openSheet(GameMode::x01);
+    const std::vector<Uuid> before = selected();
+    auto* list = find<SetupPlayerList>("playerList");
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    ASSERT_EQ(first.bottom() + 1, second.top());
+    // The last line of the first row's rectangle lies in the gap below its card.
+    const QPoint between(first.center().x(), first.bottom());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, between);
+    EXPECT_EQ(selected(), before);
+    // Just above the gap, the card itself still answers.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(first.center().x(), first.bottom() - SetupPlayerDelegate::gap));
+    EXPECT_EQ(selected(), std::vector<Uuid>{test::testId(2)});
 }
 
 TEST_F(SetupSheet, TypedNamesAreStoredAtOnceAndChosenAtTheEnd)
