@@ -386,5 +386,18 @@ TEST_F(CheckTest, errorStatusWithAnAnswerOverTheLimitIsReportedByItsNumber)
     }
 }
 
+TEST_F(CheckTest, redirectWithABodyIsFollowedToTheManifestAlone)
+{
+    auto updater = makeUpdater();
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
+    HttpResponse moved = redirectTo(301, "/update.json");
+    moved.body = "<html><body>Moved Permanently</body></html>";
+    server->respond("/old.json", moved);
+    updater->setManifestUrl(server->url("/old.json"));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
+}
+
 } // namespace
 } // namespace oxbeam::testing
