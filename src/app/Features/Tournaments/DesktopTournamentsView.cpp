@@ -18,12 +18,12 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QHideEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
