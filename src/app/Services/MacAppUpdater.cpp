@@ -313,14 +313,21 @@ void MacAppUpdater::finishCheck(QNetworkReply* reply, bool stalled, bool silent)
     const QString failedPrefix = QStringLiteral("Не удалось проверить обновления: ");
 
     const QByteArray body = std::exchange(checkBody_, QByteArray());
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const auto serverErrorText
+        = [](int code) { return QStringLiteral("Ошибка сервера обновлений: HTTP ") + QString::number(code); };
     if (checkTooLarge_) {
-        say(failedPrefix + manifestTooLargeDescription());
+        // The status came before the body: an error page over the limit is still a server error.
+        if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+            say(serverErrorText(status.toInt()));
+        } else {
+            say(failedPrefix + manifestTooLargeDescription());
+        }
     } else if (stalled) {
         say(failedPrefix + stallDescription());
     } else if (answeredWithErrorStatus(reply)) {
         // The status wins over Qt's error text, so a 404 is reported by its number.
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        say(QStringLiteral("Ошибка сервера обновлений: HTTP ") + QString::number(status));
+        say(serverErrorText(status.toInt()));
     } else if (reply->error() != QNetworkReply::NoError) {
         say(failedPrefix + reply->errorString());
     } else {

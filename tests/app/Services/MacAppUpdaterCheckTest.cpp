@@ -355,5 +355,49 @@ TEST_F(CheckTest, manifestAnswersAreReadUpToOneMebibyte)
     EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
 }
 
+// The status is known before the body: an error page over the limit still names it.
+TEST_F(CheckTest, errorStatusWithAnAnswerOverTheLimitIsReportedByItsNumber)
+{
+    const QByteArray tooLarge = paddedManifest(2 * 1024 * 1024);
+    struct Case {
+        const char* name;
+        HttpResponse response;
+        int status;
+    };
+    const Case cases[] = {
+        {"404 with its length", answer(404, tooLarge), 404},
+        {"503 without a length, stopped at the limit",
+         [&] {
+             HttpResponse r = held(tooLarge, 3 * 512 * 1024, false);
+             r.status = 503;
+             return r;
+         }(),
+         503},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto updater = makeUpdater();
+        server->respond("/update.json", c.response);
+        updater->setManifestUrl(server->url("/update.json"));
+        updater->checkForUpdates(false);
+        ASSERT_TRUE(finishCheck(*updater));
+        EXPECT_EQ(updater->statusMessage(), "Ошибка сервера обновлений: HTTP " + QString::number(c.status));
+        EXPECT_FALSE(updater->isChecking());
+    }
+}
+
+TEST_F(CheckTest, redirectWithABodyIsFollowedToTheManifestAlone)
+{
+    auto updater = makeUpdater();
+    serveManifest(*updater, manifestWithLinux(platformEntry()));
+    HttpResponse moved = redirectTo(301, "/update.json");
+    moved.body = "<html><body>Moved Permanently</body></html>";
+    server->respond("/old.json", moved);
+    updater->setManifestUrl(server->url("/old.json"));
+    updater->checkForUpdates(false);
+    ASSERT_TRUE(finishCheck(*updater));
+    EXPECT_EQ(updater->statusMessage(), "Доступна версия v1.4.0 (build 42). ");
+}
+
 } // namespace
 } // namespace oxbeam::testing

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -98,7 +99,7 @@ DesktopTournamentsView::DesktopTournamentsView(AppContext& context, StartMatch o
     auto* creation = new QWidget;
     auto* row = new QHBoxLayout(creation);
     row->setContentsMargins(0, 0, 0, 0);
-    nameField_ = new QLineEdit(QStringLiteral("Club Cup"), creation);
+    nameField_ = new QLineEdit(creation);
     nameField_->setObjectName(QStringLiteral("tournamentNameField"));
     nameField_->setPlaceholderText(QStringLiteral("Tournament Name"));
     nameField_->setAccessibleName(QStringLiteral("Tournament Name"));
@@ -139,8 +140,16 @@ DesktopTournamentsView::DesktopTournamentsView(AppContext& context, StartMatch o
         restyle();
         markStale();
     });
+    resetFields();
     restyle();
     refresh();
+}
+
+// The fields start afresh each time the screen comes up; a created tournament keeps them.
+void DesktopTournamentsView::resetFields()
+{
+    nameField_->setText(QStringLiteral("Club Cup"));
+    formatPicker_->setCurrentIndex(formatPicker_->findData(static_cast<int>(TournamentFormat::singleElimination)));
 }
 
 QString DesktopTournamentsView::tournamentName() const
@@ -196,6 +205,13 @@ void DesktopTournamentsView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (stale_) refresh();
+}
+
+void DesktopTournamentsView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Leaving the section or going to a match forgets the typing; a minimised window does not.
+    if (!event->spontaneous()) resetFields();
 }
 
 // A card is made anew only when its record, the players or the theme changed; the others

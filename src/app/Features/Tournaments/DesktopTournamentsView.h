@@ -63,8 +63,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void resetFields();
     void markStale();
     void refresh();
     void restyle();

@@ -327,6 +327,29 @@ TEST_F(TournamentsPlayed, RoundRobinOfThreeFillsItsTableToTheWinner)
     EXPECT_EQ(card->winnerBadge()->text(), "Winner: " + card->nameFor(standings.front().playerId));
 }
 
+TEST_F(TournamentsScreen, LeavingTheScreenStartsItsFieldsAfresh)
+{
+    storePlayers(3);
+    view().nameField()->setText("Spring Open");
+    view().formatPicker()->setCurrentIndex(view().formatPicker()->findData(static_cast<int>(TournamentFormat::roundRobin)));
+
+    state().setSelectedSection(DesktopSection::home);
+    settle();
+    showTournaments();
+    EXPECT_EQ(view().tournamentName(), "Club Cup");
+    EXPECT_EQ(view().format(), TournamentFormat::singleElimination);
+
+    // Back from a match started here, too.
+    create(TournamentFormat::roundRobin, "Spring Open");
+    click(cardOf(storedTournament().id)->playButton(readyPairing(storedTournament())->id));
+    ASSERT_EQ(content().mainArea(), Area::liveMatch);
+    content().onExit();
+    settle();
+    ASSERT_EQ(content().mainArea(), Area::sections);
+    EXPECT_EQ(view().tournamentName(), "Club Cup");
+    EXPECT_EQ(view().format(), TournamentFormat::singleElimination);
+}
+
 TEST_F(TournamentsScreen, HiddenScreenCatchesUpWhenShownAgain)
 {
     storePlayers(3);
