@@ -1,9 +1,9 @@
 #include "Features/LiveMatch/LiveInputColumn.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/LiveMatch/InteractiveDartboardView.h"
-#include "Features/LiveMatch/LiveButtonStyle.h"
 #include "Features/LiveMatch/LiveMatchTargets.h"
 #include "Features/LiveMatch/LiveMatchText.h"
 #include "Features/LiveMatch/LiveSegmentedPicker.h"
@@ -186,8 +186,9 @@ void LiveInputColumn::restyle()
     inputPicker_->restyle();
     multiplierPicker_->restyle();
     numberGrid_->restyle();
-    styleProminentButton(quickScoreOk_, palette, palette.accent);
-    for (QPushButton* preset : presets_) styleBorderedButton(preset, palette);
+    quickScoreOk_->setStyleSheet(prominentButtonStyleSheet(palette.accent, keyProminentLook(palette)));
+    const QString presetSheet = borderedButtonStyleSheet(keyBorderedLook(palette));
+    for (QPushButton* preset : presets_) preset->setStyleSheet(presetSheet);
     quickScoreField_->setStyleSheet(
         QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
                        " padding: 4px 8px; }"

@@ -2,7 +2,7 @@
 
 #include "AppContext.h"
 #include "DesignSystem/TextStyle.h"
-#include "Features/LiveMatch/LiveButtonStyle.h"
+#include "DesignSystem/ButtonStyles.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -78,7 +78,14 @@ void LiveSegmentedPicker::restyle()
     const AppPalette& palette = context_.palette();
     title_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.primaryText.name()));
     for (std::size_t i = 0; i < segments_.size(); ++i) {
-        styleSegmentButton(segments_[i], palette, i == 0, i + 1 == segments_.size());
+        QColor hover = palette.accent;
+        hover.setAlphaF(static_cast<float>(hover.alphaF() * 0.18));
+        segments_[i]->setStyleSheet(segmentButtonStyleSheet({.fill = palette.elevatedCard,
+                                                             .text = palette.primaryText,
+                                                             .outline = palette.border,
+                                                             .chosen = palette.accent,
+                                                             .hoverFill = hover},
+                                                            i == 0, i + 1 == segments_.size()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Features/Settings/DesktopSettingsView.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/Settings/BackupFile.h"
@@ -314,26 +315,21 @@ void DesktopSettingsView::restyle()
     version_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.secondaryText.name()));
     updateStatus_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.warningGold.name()));
     alert_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.accent.name()));
-    download_->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 6px;"
-                       " padding: 5px 12px; font-weight: 600; }"
-                       "QPushButton:hover { background-color: %2; }"
-                       "QPushButton:pressed { background-color: %3; }"
-                       "QPushButton:disabled { background-color: %4; }")
-            .arg(palette.accent.name(), palette.accent.lighter(110).name(), palette.accent.darker(115).name(),
-                 QColor(palette.accent.red(), palette.accent.green(), palette.accent.blue(), 110).name(QColor::HexArgb)));
+    download_->setStyleSheet(prominentButtonStyleSheet(palette.accent, paleDisabledProminentLook(palette.accent, 12)));
     progress_->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border: none; border-radius: 3px;"
                                             " max-height: 6px; }"
                                             "QProgressBar::chunk { background-color: %2; border-radius: 3px; }")
                                  .arg(palette.border.name(QColor::HexArgb), palette.accent.name()));
-    // The default button look: a bordered, rounded face on the raised card colour.
-    const QString plainButton
-        = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
-                         " padding: 4px 12px; }"
-                         "QPushButton:hover { background-color: %4; }"
-                         "QPushButton:disabled { color: %5; }")
-              .arg(palette.elevatedCard.name(), palette.primaryText.name(), palette.border.name(QColor::HexArgb),
-                   palette.elevatedCard.lighter(112).name(), palette.secondaryText.name());
+    // A bordered, rounded face on the raised card colour that lightens under the mouse.
+    const QString plainButton = borderedButtonStyleSheet({.fill = palette.elevatedCard,
+                                                          .text = palette.primaryText,
+                                                          .outline = palette.border,
+                                                          .hoverOutline = {},
+                                                          .hoverFill = palette.elevatedCard.lighter(112),
+                                                          .pressedFill = {},
+                                                          .disabledText = palette.secondaryText,
+                                                          .verticalPadding = 4,
+                                                          .horizontalPadding = 12});
     for (QPushButton* button : {check_, export_, import_}) button->setStyleSheet(plainButton);
     theme_->restyle(palette);
     language_->restyle(palette);

@@ -2,11 +2,11 @@
 
 #include "AppContext.h"
 #include "DesignSystem/AppIcons.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/TextStyle.h"
 #include "Domain/TournamentEngine.h"
 #include "Features/Tournaments/CapsuleBadge.h"
-#include "Features/Tournaments/ProminentButtonStyle.h"
 #include "Features/Tournaments/TintedPanel.h"
 #include "Features/Tournaments/TournamentCardText.h"
 #include "Repositories/DesktopDataStore.h"
@@ -181,7 +181,8 @@ QWidget* DesktopTournamentCardView::makeRound(std::int64_t roundIndex,
         } else if (pairing.isReadyToPlay()) {
             parts.play = new QPushButton(QStringLiteral("Play"), panel);
             parts.play->setCursor(Qt::PointingHandCursor);
-            parts.play->setStyleSheet(prominentButtonStyle(palette.accent));
+            parts.play->setStyleSheet(
+                prominentButtonStyleSheet(palette.accent, paleDisabledProminentLook(palette.accent, 14)));
             parts.play->setAccessibleName(QStringLiteral("Play ") + players);
             connect(parts.play, &QPushButton::clicked, this, [this, pairing] {
                 // Raised last: what follows may hide this screen.

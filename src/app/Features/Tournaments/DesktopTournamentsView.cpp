@@ -1,11 +1,11 @@
 #include "Features/Tournaments/DesktopTournamentsView.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/DartsCard.h"
 #include "Domain/TournamentEngine.h"
 #include "Engine/GameRulesEngine.h"
 #include "Features/Tournaments/DesktopTournamentCardView.h"
-#include "Features/Tournaments/ProminentButtonStyle.h"
 #include "Features/Tournaments/TournamentRules.h"
 #include "Models/Clock.h"
 #include "Models/EnumText.h"
@@ -243,7 +243,8 @@ void DesktopTournamentsView::refresh()
 
 void DesktopTournamentsView::restyle()
 {
-    createButton_->setStyleSheet(prominentButtonStyle(context_.palette().accent));
+    const QColor accent = context_.palette().accent;
+    createButton_->setStyleSheet(prominentButtonStyleSheet(accent, paleDisabledProminentLook(accent, 14)));
     page_->update();
 }
 
