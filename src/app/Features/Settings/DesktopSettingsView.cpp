@@ -3,10 +3,10 @@
 #include "AppContext.h"
 #include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/DartsCard.h"
+#include "DesignSystem/SegmentedPicker.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/Settings/BackupFile.h"
 #include "Features/Settings/BackupFileDialogs.h"
-#include "Features/Settings/SettingsSegmentedPicker.h"
 #include "Features/Settings/SettingsText.h"
 #include "Repositories/DesktopDataStore.h"
 #include "Resources/L10n.h"
@@ -33,6 +33,16 @@ namespace oxbeam {
 namespace {
 
 constexpr int progressSteps = 1000;
+
+// Segments at their labels' width, at the left of the row; each is named "Theme: Dark" and so on.
+SegmentedPicker* makePicker(const QStringList& labels, const QString& name, QWidget* parent)
+{
+    auto* picker = new SegmentedPicker(labels, parent);
+    picker->setName(name);
+    picker->setSizing(SegmentedPicker::Sizing::packed);
+    picker->setSegmentCursor(Qt::PointingHandCursor);
+    return picker;
+}
 
 // The scrolled page, painted in the primary background.
 class SettingsPage : public QWidget {
@@ -209,23 +219,23 @@ QWidget* DesktopSettingsView::makeSettingsCard(QWidget* parent)
 
     QHBoxLayout* themeRow = plainRow();
     themeLabel_ = new QLabel(QStringLiteral("Theme"), content);
-    theme_ = new SettingsSegmentedPicker(themeLabels(), QStringLiteral("Theme"), content);
+    theme_ = makePicker(themeLabels(), QStringLiteral("Theme"), content);
     theme_->setObjectName(QStringLiteral("themePicker"));
     themeRow->addWidget(themeLabel_);
     themeRow->addWidget(theme_, 1);
     column->addLayout(themeRow);
-    connect(theme_, &SettingsSegmentedPicker::chosen, this, [change](int index) {
+    connect(theme_, &SegmentedPicker::chosen, this, [change](int index) {
         change([index](AppSettingsModel& s) { s.themePreference = SettingsText::themeChoices.at(static_cast<std::size_t>(index)); });
     });
 
     QHBoxLayout* languageRow = plainRow();
     languageLabel_ = new QLabel(QStringLiteral("Language"), content);
-    language_ = new SettingsSegmentedPicker(languageLabels(), QStringLiteral("Language"), content);
+    language_ = makePicker(languageLabels(), QStringLiteral("Language"), content);
     language_->setObjectName(QStringLiteral("languagePicker"));
     languageRow->addWidget(languageLabel_);
     languageRow->addWidget(language_, 1);
     column->addLayout(languageRow);
-    connect(language_, &SettingsSegmentedPicker::chosen, this, [change](int index) {
+    connect(language_, &SegmentedPicker::chosen, this, [change](int index) {
         change([index](AppSettingsModel& s) { s.languageCode = SettingsText::languageChoices.at(static_cast<std::size_t>(index)); });
     });
     // The labels before both pickers line up.
@@ -331,8 +341,15 @@ void DesktopSettingsView::restyle()
                                                           .verticalPadding = 4,
                                                           .horizontalPadding = 12});
     for (QPushButton* button : {check_, export_, import_}) button->setStyleSheet(plainButton);
-    theme_->restyle(palette);
-    language_->restyle(palette);
+    const SegmentButtonLook segments{.fill = palette.elevatedCard,
+                                     .text = palette.primaryText,
+                                     .outline = palette.border,
+                                     .chosen = palette.accent,
+                                     .hoverFill = {},
+                                     .verticalPadding = 4,
+                                     .horizontalPadding = 14};
+    theme_->restyle(segments);
+    language_->restyle(segments);
     update();
 }
 
