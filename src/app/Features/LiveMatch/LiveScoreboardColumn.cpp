@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "DesignSystem/CapsuleBadge.h"
+#include "DesignSystem/ColorWithAlpha.h"
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/TextStyle.h"
 #include "Engine/GameRulesEngine.h"
@@ -20,12 +21,6 @@
 namespace oxbeam {
 
 namespace {
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* objectName, QFont font)
 {
