@@ -5,6 +5,7 @@
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/SegmentedPicker.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/Common/BackgroundPage.h"
 #include "Features/Settings/BackupFile.h"
 #include "Features/Settings/BackupFileDialogs.h"
 #include "Features/Settings/SettingsText.h"
@@ -17,7 +18,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -43,22 +43,6 @@ SegmentedPicker* makePicker(const QStringList& labels, const QString& name, QWid
     picker->setSegmentCursor(Qt::PointingHandCursor);
     return picker;
 }
-
-// The scrolled page, painted in the primary background.
-class SettingsPage : public QWidget {
-public:
-    SettingsPage(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), context_.palette().primaryBackground);
-    }
-
-private:
-    AppContext& context_;
-};
 
 QVBoxLayout* cardColumn(QWidget* content)
 {
@@ -103,7 +87,7 @@ DesktopSettingsView::DesktopSettingsView(AppContext& context, QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
 
-    auto* page = new SettingsPage(context_, scroll);
+    auto* page = new BackgroundPage(context_, scroll);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);

@@ -5,6 +5,7 @@
 #include "DesignSystem/DartsCard.h"
 #include "Domain/TournamentEngine.h"
 #include "Engine/GameRulesEngine.h"
+#include "Features/Common/BackgroundPage.h"
 #include "Features/Tournaments/DesktopTournamentCardView.h"
 #include "Features/Tournaments/TournamentRules.h"
 #include "Models/Clock.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -32,22 +32,6 @@
 namespace oxbeam {
 
 namespace {
-
-// The scrolled page, painted in the primary background.
-class TournamentsPage : public QWidget {
-public:
-    TournamentsPage(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), context_.palette().primaryBackground);
-    }
-
-private:
-    AppContext& context_;
-};
 
 const PlayerProfile* findPlayer(const std::vector<PlayerProfile>& players, const Uuid& id)
 {
@@ -89,7 +73,7 @@ DesktopTournamentsView::DesktopTournamentsView(AppContext& context, StartMatch o
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll_);
 
-    page_ = new TournamentsPage(context_, scroll_);
+    page_ = new BackgroundPage(context_, scroll_);
     auto* column = new QVBoxLayout(page_);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
