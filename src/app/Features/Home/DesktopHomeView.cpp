@@ -3,6 +3,8 @@
 #include "AppContext.h"
 #include "DesignSystem/AppIcons.h"
 #include "DesignSystem/AppPaletteEnvironment.h"
+#include "DesignSystem/CapsuleBadge.h"
+#include "DesignSystem/ColorWithAlpha.h"
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/Common/AdaptiveGridLayout.h"
@@ -45,16 +47,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, TextStyle style)
     return label;
 }
 
-QString rgba(QColor color, float alpha)
-{
-    color.setAlphaF(alpha);
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(QString::number(color.alphaF(), 'f', 3));
-}
-
 } // namespace
 
 DesktopHomeView::DesktopHomeView(AppContext& context, QWidget* parent) : QWidget(parent), context_(context)
@@ -92,7 +84,10 @@ void DesktopHomeView::buildHeader()
     brand->setSpacing(6);
     auto* badgeRow = new QHBoxLayout;
     badgeRow->setSpacing(8);
-    badge_ = makeLabel(body, "homeBadge", TextStyle::caption, QFont::Bold);
+    badge_ = new CapsuleBadge(body);
+    badge_->setObjectName(QStringLiteral("homeBadge"));
+    badge_->setFont(textStyleFont(TextStyle::caption, QFont::Bold));
+    badge_->setPadding(13, 3);
     badge_->setText(QStringLiteral("VELMIRA"));
     offlineLine_ = makeLabel(body, "homeOfflineLine", TextStyle::caption);
     badgeRow->addWidget(badge_);
@@ -331,10 +326,8 @@ void DesktopHomeView::restyle()
     // Style sheets are costly to apply: only a new palette sets them again.
     if (styledPalette_ == palette) return;
     styledPalette_ = palette;
-    badge_->setStyleSheet(QStringLiteral("QLabel#homeBadge { color: %1; background-color: %2; padding: 3px 10px;"
-                                         " border-radius: %3px; }")
-                              .arg(palette.accent.name(), rgba(palette.accent, 0.18f))
-                              .arg((badge_->fontMetrics().height() + 6) / 2));
+    badge_->setTextColor(palette.accent);
+    badge_->setFill(withAlpha(palette.accent, 0.18));
     setLabelColor(offlineLine_, palette.secondaryText);
     setLabelColor(title_, palette.primaryText);
     setLabelColor(tagline_, palette.secondaryText);

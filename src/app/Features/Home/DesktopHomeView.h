@@ -19,6 +19,7 @@ namespace oxbeam {
 
 class AdaptiveGridLayout;
 class AppContext;
+class CapsuleBadge;
 class DartsCard;
 class HomeModeCard;
 class LibraryFrame;
@@ -82,7 +83,7 @@ private:
     Callbacks callbacks_;
     LibraryFrame* frame_ = nullptr;
 
-    QLabel* badge_ = nullptr;
+    CapsuleBadge* badge_ = nullptr;
     QLabel* offlineLine_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* tagline_ = nullptr;

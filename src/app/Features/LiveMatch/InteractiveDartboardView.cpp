@@ -1,6 +1,7 @@
 #include "Features/LiveMatch/InteractiveDartboardView.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ColorWithAlpha.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/LiveMatch/DartboardTexts.h"
 #include "Models/UuidGenerator.h"
@@ -30,12 +31,6 @@ const QColor greenRing(0x23, 0x9B, 0x56);
 const QColor highlightGreen(0x35, 0xC6, 0x81);
 const QColor tripleGold(0xF5, 0xC5, 0x6D);
 const QColor systemGrey(0x8E, 0x8E, 0x93);
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 QRectF circleRect(QPointF centre, double radius)
 {

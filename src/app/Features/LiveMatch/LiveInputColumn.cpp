@@ -1,12 +1,12 @@
 #include "Features/LiveMatch/LiveInputColumn.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ButtonStyles.h"
+#include "DesignSystem/SegmentedPicker.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/LiveMatch/InteractiveDartboardView.h"
-#include "Features/LiveMatch/LiveButtonStyle.h"
 #include "Features/LiveMatch/LiveMatchTargets.h"
 #include "Features/LiveMatch/LiveMatchText.h"
-#include "Features/LiveMatch/LiveSegmentedPicker.h"
 #include "Features/LiveMatch/NumberGrid.h"
 #include "Features/LiveMatch/QuickScoreParser.h"
 #include "Features/LiveMatch/VisitStrip.h"
@@ -22,6 +22,16 @@
 namespace oxbeam {
 
 namespace {
+
+// A titled row of segments that fills its width and leaves Space and Tab to the screen's shortcuts.
+SegmentedPicker* makePicker(const QString& title, int segmentCount, QWidget* parent)
+{
+    auto* picker = new SegmentedPicker(QStringList(segmentCount, QString()), parent);
+    picker->setTitle(title);
+    picker->setSizing(SegmentedPicker::Sizing::fill);
+    picker->setSegmentFocusPolicy(Qt::NoFocus);
+    return picker;
+}
 
 constexpr int dartboardSegment = 0;
 constexpr int numberGridSegment = 1;
@@ -43,10 +53,10 @@ LiveInputColumn::LiveInputColumn(AppContext& context, UuidGenerator& ids, QWidge
     visitStrip_->setObjectName(QStringLiteral("visitStrip"));
     top->addWidget(visitStrip_);
     top->addStretch(1);
-    inputPicker_ = new LiveSegmentedPicker(context_, QStringLiteral("Input"), 2, this);
+    inputPicker_ = makePicker(QStringLiteral("Input"), 2, this);
     inputPicker_->setObjectName(QStringLiteral("inputPicker"));
     inputPicker_->setPreferredWidth(220);
-    inputPicker_->setOnChosen([this](int index) {
+    connect(inputPicker_, &SegmentedPicker::chosen, this, [this](int index) {
         if (onUseDartboardChosen_) onUseDartboardChosen_(index == dartboardSegment);
     });
     top->addWidget(inputPicker_);
@@ -67,14 +77,14 @@ LiveInputColumn::LiveInputColumn(AppContext& context, UuidGenerator& ids, QWidge
     auto* panel = new QVBoxLayout(gridPanel_);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(12);
-    multiplierPicker_ = new LiveSegmentedPicker(context_, QStringLiteral("Multiplier"), 3, gridPanel_);
+    multiplierPicker_ = makePicker(QStringLiteral("Multiplier"), 3, gridPanel_);
     multiplierPicker_->setObjectName(QStringLiteral("multiplierPicker"));
     multiplierPicker_->setSegmentText(0, QStringLiteral("Single (1x)"));
     multiplierPicker_->setSegmentText(1, QStringLiteral("Double (2x)"));
     multiplierPicker_->setSegmentText(2, QStringLiteral("Triple (3x)"));
     multiplierPicker_->setCurrentIndex(0);
-    multiplierPicker_->setOnChosen(
-        [this](int index) { chooseMultiplier(gridMultipliers.at(static_cast<std::size_t>(index))); });
+    connect(multiplierPicker_, &SegmentedPicker::chosen, this,
+            [this](int index) { chooseMultiplier(gridMultipliers.at(static_cast<std::size_t>(index))); });
     panel->addWidget(multiplierPicker_);
     numberGrid_ = new NumberGrid(context_, gridPanel_);
     numberGrid_->setObjectName(QStringLiteral("numberGrid"));
@@ -183,11 +193,19 @@ void LiveInputColumn::restyle()
 {
     const AppPalette& palette = context_.palette();
     visitStrip_->restyle();
-    inputPicker_->restyle();
-    multiplierPicker_->restyle();
+    QColor segmentHover = palette.accent;
+    segmentHover.setAlphaF(static_cast<float>(segmentHover.alphaF() * 0.18));
+    const SegmentButtonLook segments{.fill = palette.elevatedCard,
+                                     .text = palette.primaryText,
+                                     .outline = palette.border,
+                                     .chosen = palette.accent,
+                                     .hoverFill = segmentHover};
+    inputPicker_->restyle(segments);
+    multiplierPicker_->restyle(segments);
     numberGrid_->restyle();
-    styleProminentButton(quickScoreOk_, palette, palette.accent);
-    for (QPushButton* preset : presets_) styleBorderedButton(preset, palette);
+    quickScoreOk_->setStyleSheet(prominentButtonStyleSheet(palette.accent, keyProminentLook(palette)));
+    const QString presetSheet = borderedButtonStyleSheet(keyBorderedLook(palette));
+    for (QPushButton* preset : presets_) preset->setStyleSheet(presetSheet);
     quickScoreField_->setStyleSheet(
         QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
                        " padding: 4px 8px; }"

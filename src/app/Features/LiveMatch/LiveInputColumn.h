@@ -18,7 +18,7 @@ namespace oxbeam {
 
 class AppContext;
 class InteractiveDartboardView;
-class LiveSegmentedPicker;
+class SegmentedPicker;
 class NumberGrid;
 class UuidGenerator;
 class VisitStrip;
@@ -49,8 +49,8 @@ public:
     void restyle();
 
     VisitStrip* visitStrip() const { return visitStrip_; }
-    LiveSegmentedPicker* inputPicker() const { return inputPicker_; }
-    LiveSegmentedPicker* multiplierPicker() const { return multiplierPicker_; }
+    SegmentedPicker* inputPicker() const { return inputPicker_; }
+    SegmentedPicker* multiplierPicker() const { return multiplierPicker_; }
     InteractiveDartboardView* dartboard() const { return dartboard_; }
     NumberGrid* numberGrid() const { return numberGrid_; }
     QWidget* numberGridPanel() const { return gridPanel_; }
@@ -69,11 +69,11 @@ private:
     DartMultiplier selectedMultiplier_ = DartMultiplier::single;
 
     VisitStrip* visitStrip_ = nullptr;
-    LiveSegmentedPicker* inputPicker_ = nullptr;
+    SegmentedPicker* inputPicker_ = nullptr;
     QStackedWidget* entryArea_ = nullptr;
     InteractiveDartboardView* dartboard_ = nullptr;
     QWidget* gridPanel_ = nullptr;
-    LiveSegmentedPicker* multiplierPicker_ = nullptr;
+    SegmentedPicker* multiplierPicker_ = nullptr;
     NumberGrid* numberGrid_ = nullptr;
     QLineEdit* quickScoreField_ = nullptr;
     QPushButton* quickScoreOk_ = nullptr;

@@ -1,11 +1,12 @@
 #include "Features/LiveMatch/LiveScoreboardColumn.h"
 
 #include "AppContext.h"
+#include "DesignSystem/CapsuleBadge.h"
+#include "DesignSystem/ColorWithAlpha.h"
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/TextStyle.h"
 #include "Engine/GameRulesEngine.h"
 #include "Features/Common/LabelColor.h"
-#include "Features/LiveMatch/CapsuleLabel.h"
 #include "Features/LiveMatch/ColorDot.h"
 #include "Features/LiveMatch/DesktopCricketMatrixView.h"
 #include "Features/LiveMatch/ElidedLabel.h"
@@ -20,12 +21,6 @@
 namespace oxbeam {
 
 namespace {
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* objectName, QFont font)
 {
@@ -71,15 +66,15 @@ LiveScoreboardColumn::LiveScoreboardColumn(AppContext& context, QWidget* parent)
     name_->setFont(textStyleFont(TextStyle::title2, QFont::Bold));
     nameRow->addWidget(name_, 0, Qt::AlignVCenter);
     nameRow->addStretch(1);
-    dartsBadge_ = new CapsuleLabel(cardContent);
+    dartsBadge_ = new CapsuleBadge(cardContent);
     dartsBadge_->setObjectName(QStringLiteral("dartsLeftBadge"));
     dartsBadge_->setFont(textStyleFont(TextStyle::caption, QFont::Bold));
-    dartsBadge_->setCapsulePadding(8, 3);
+    dartsBadge_->setPadding(8, 3);
     nameRow->addWidget(dartsBadge_, 0, Qt::AlignVCenter);
-    botBadge_ = new CapsuleLabel(cardContent);
+    botBadge_ = new CapsuleBadge(cardContent);
     botBadge_->setObjectName(QStringLiteral("botBadge"));
     botBadge_->setFont(textStyleFont(TextStyle::caption, QFont::Bold));
-    botBadge_->setCapsulePadding(8, 3);
+    botBadge_->setPadding(8, 3);
     nameRow->addWidget(botBadge_, 0, Qt::AlignVCenter);
     lines->addLayout(nameRow);
 

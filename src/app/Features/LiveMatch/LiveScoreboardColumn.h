@@ -16,7 +16,7 @@ class QVBoxLayout;
 namespace oxbeam {
 
 class AppContext;
-class CapsuleLabel;
+class CapsuleBadge;
 class ColorDot;
 class DartsCard;
 class DesktopCricketMatrixView;
@@ -50,8 +50,8 @@ private:
     ColorDot* activeDot_ = nullptr;
     QLabel* activeLabel_ = nullptr;
     QLabel* name_ = nullptr;
-    CapsuleLabel* dartsBadge_ = nullptr;
-    CapsuleLabel* botBadge_ = nullptr;
+    CapsuleBadge* dartsBadge_ = nullptr;
+    CapsuleBadge* botBadge_ = nullptr;
     QLabel* score_ = nullptr;
     QLabel* target_ = nullptr;
     QLabel* checkout_ = nullptr;

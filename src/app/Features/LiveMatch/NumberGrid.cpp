@@ -1,8 +1,8 @@
 #include "Features/LiveMatch/NumberGrid.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/TextStyle.h"
-#include "Features/LiveMatch/LiveButtonStyle.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -81,9 +81,10 @@ void NumberGrid::rename()
 void NumberGrid::restyle()
 {
     const AppPalette& palette = context_.palette();
-    for (std::size_t i = 0; i < bullIndex; ++i) styleBorderedButton(buttons_[i], palette);
+    const QString key = borderedButtonStyleSheet(keyBorderedLook(palette));
+    for (std::size_t i = 0; i < bullIndex; ++i) buttons_[i]->setStyleSheet(key);
     // Little padding: at the window's smallest width a column is barely wider than "Bull 25".
-    styleProminentButton(buttons_[bullIndex], palette, palette.accent, 2);
+    buttons_[bullIndex]->setStyleSheet(prominentButtonStyleSheet(palette.accent, keyProminentLook(palette, 2)));
 }
 
 } // namespace oxbeam

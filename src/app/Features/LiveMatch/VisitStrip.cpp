@@ -1,6 +1,7 @@
 #include "Features/LiveMatch/VisitStrip.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ColorWithAlpha.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/LiveMatch/LiveMatchText.h"
 
@@ -13,12 +14,6 @@
 namespace oxbeam {
 
 namespace {
-
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 // A rounded place for one dart: tinted and outlined in the accent once a dart is in it.
 class DartSlotFrame : public QWidget {

@@ -1,11 +1,13 @@
 #include "Features/Settings/DesktopSettingsView.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/DartsCard.h"
+#include "DesignSystem/SegmentedPicker.h"
 #include "DesignSystem/TextStyle.h"
+#include "Features/Common/BackgroundPage.h"
 #include "Features/Settings/BackupFile.h"
 #include "Features/Settings/BackupFileDialogs.h"
-#include "Features/Settings/SettingsSegmentedPicker.h"
 #include "Features/Settings/SettingsText.h"
 #include "Repositories/DesktopDataStore.h"
 #include "Resources/L10n.h"
@@ -16,7 +18,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -33,21 +34,15 @@ namespace {
 
 constexpr int progressSteps = 1000;
 
-// The scrolled page, painted in the primary background.
-class SettingsPage : public QWidget {
-public:
-    SettingsPage(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), context_.palette().primaryBackground);
-    }
-
-private:
-    AppContext& context_;
-};
+// Segments at their labels' width, at the left of the row; each is named "Theme: Dark" and so on.
+SegmentedPicker* makePicker(const QStringList& labels, const QString& name, QWidget* parent)
+{
+    auto* picker = new SegmentedPicker(labels, parent);
+    picker->setName(name);
+    picker->setSizing(SegmentedPicker::Sizing::packed);
+    picker->setSegmentCursor(Qt::PointingHandCursor);
+    return picker;
+}
 
 QVBoxLayout* cardColumn(QWidget* content)
 {
@@ -92,7 +87,7 @@ DesktopSettingsView::DesktopSettingsView(AppContext& context, QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
 
-    auto* page = new SettingsPage(context_, scroll);
+    auto* page = new BackgroundPage(context_, scroll);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
@@ -208,23 +203,23 @@ QWidget* DesktopSettingsView::makeSettingsCard(QWidget* parent)
 
     QHBoxLayout* themeRow = plainRow();
     themeLabel_ = new QLabel(QStringLiteral("Theme"), content);
-    theme_ = new SettingsSegmentedPicker(themeLabels(), QStringLiteral("Theme"), content);
+    theme_ = makePicker(themeLabels(), QStringLiteral("Theme"), content);
     theme_->setObjectName(QStringLiteral("themePicker"));
     themeRow->addWidget(themeLabel_);
     themeRow->addWidget(theme_, 1);
     column->addLayout(themeRow);
-    connect(theme_, &SettingsSegmentedPicker::chosen, this, [change](int index) {
+    connect(theme_, &SegmentedPicker::chosen, this, [change](int index) {
         change([index](AppSettingsModel& s) { s.themePreference = SettingsText::themeChoices.at(static_cast<std::size_t>(index)); });
     });
 
     QHBoxLayout* languageRow = plainRow();
     languageLabel_ = new QLabel(QStringLiteral("Language"), content);
-    language_ = new SettingsSegmentedPicker(languageLabels(), QStringLiteral("Language"), content);
+    language_ = makePicker(languageLabels(), QStringLiteral("Language"), content);
     language_->setObjectName(QStringLiteral("languagePicker"));
     languageRow->addWidget(languageLabel_);
     languageRow->addWidget(language_, 1);
     column->addLayout(languageRow);
-    connect(language_, &SettingsSegmentedPicker::chosen, this, [change](int index) {
+    connect(language_, &SegmentedPicker::chosen, this, [change](int index) {
         change([index](AppSettingsModel& s) { s.languageCode = SettingsText::languageChoices.at(static_cast<std::size_t>(index)); });
     });
     // The labels before both pickers line up.
@@ -314,29 +309,31 @@ void DesktopSettingsView::restyle()
     version_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.secondaryText.name()));
     updateStatus_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.warningGold.name()));
     alert_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.accent.name()));
-    download_->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 6px;"
-                       " padding: 5px 12px; font-weight: 600; }"
-                       "QPushButton:hover { background-color: %2; }"
-                       "QPushButton:pressed { background-color: %3; }"
-                       "QPushButton:disabled { background-color: %4; }")
-            .arg(palette.accent.name(), palette.accent.lighter(110).name(), palette.accent.darker(115).name(),
-                 QColor(palette.accent.red(), palette.accent.green(), palette.accent.blue(), 110).name(QColor::HexArgb)));
+    download_->setStyleSheet(prominentButtonStyleSheet(palette.accent, paleDisabledProminentLook(palette.accent, 12)));
     progress_->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border: none; border-radius: 3px;"
                                             " max-height: 6px; }"
                                             "QProgressBar::chunk { background-color: %2; border-radius: 3px; }")
                                  .arg(palette.border.name(QColor::HexArgb), palette.accent.name()));
-    // The default button look: a bordered, rounded face on the raised card colour.
-    const QString plainButton
-        = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
-                         " padding: 4px 12px; }"
-                         "QPushButton:hover { background-color: %4; }"
-                         "QPushButton:disabled { color: %5; }")
-              .arg(palette.elevatedCard.name(), palette.primaryText.name(), palette.border.name(QColor::HexArgb),
-                   palette.elevatedCard.lighter(112).name(), palette.secondaryText.name());
+    // A bordered, rounded face on the raised card colour that lightens under the mouse.
+    const QString plainButton = borderedButtonStyleSheet({.fill = palette.elevatedCard,
+                                                          .text = palette.primaryText,
+                                                          .outline = palette.border,
+                                                          .hoverOutline = {},
+                                                          .hoverFill = palette.elevatedCard.lighter(112),
+                                                          .pressedFill = {},
+                                                          .disabledText = palette.secondaryText,
+                                                          .verticalPadding = 4,
+                                                          .horizontalPadding = 12});
     for (QPushButton* button : {check_, export_, import_}) button->setStyleSheet(plainButton);
-    theme_->restyle(palette);
-    language_->restyle(palette);
+    const SegmentButtonLook segments{.fill = palette.elevatedCard,
+                                     .text = palette.primaryText,
+                                     .outline = palette.border,
+                                     .chosen = palette.accent,
+                                     .hoverFill = {},
+                                     .verticalPadding = 4,
+                                     .horizontalPadding = 14};
+    theme_->restyle(segments);
+    language_->restyle(segments);
     update();
 }
 

@@ -15,7 +15,7 @@ namespace oxbeam {
 
 class AppContext;
 class BackupFileDialogs;
-class SettingsSegmentedPicker;
+class SegmentedPicker;
 
 // The settings section: an update card bound to the update service, and a settings card
 // with theme, language and sounds (each saved once per real change) and the backup export
@@ -42,8 +42,8 @@ public:
     QLabel* updateStatusLabel() const { return updateStatus_; }
 
     QLabel* settingsTitle() const { return settingsTitle_; }
-    SettingsSegmentedPicker* themePicker() const { return theme_; }
-    SettingsSegmentedPicker* languagePicker() const { return language_; }
+    SegmentedPicker* themePicker() const { return theme_; }
+    SegmentedPicker* languagePicker() const { return language_; }
     QCheckBox* soundToggle() const { return sound_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* importButton() const { return import_; }
@@ -78,8 +78,8 @@ private:
     QLabel* settingsTitle_ = nullptr;
     QLabel* themeLabel_ = nullptr;
     QLabel* languageLabel_ = nullptr;
-    SettingsSegmentedPicker* theme_ = nullptr;
-    SettingsSegmentedPicker* language_ = nullptr;
+    SegmentedPicker* theme_ = nullptr;
+    SegmentedPicker* language_ = nullptr;
     QCheckBox* sound_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* import_ = nullptr;

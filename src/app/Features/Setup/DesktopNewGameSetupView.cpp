@@ -3,10 +3,10 @@
 #include "AppContext.h"
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/ButtonStyles.h"
+#include "DesignSystem/SegmentedPicker.h"
 #include "DesignSystem/TextStyle.h"
 #include "Features/Setup/ElidingButton.h"
 #include "Features/Setup/NewPlayerProfiles.h"
-#include "Features/Setup/SegmentedPicker.h"
 #include "Features/Setup/SetupPlayerDelegate.h"
 #include "Features/Setup/SetupPlayerList.h"
 #include "Features/Setup/SetupPlayerListModel.h"
@@ -211,12 +211,14 @@ QWidget* DesktopNewGameSetupView::buildOptions()
     // x01.
     x01Options_ = column(content, 14);
     x01Options_->setObjectName(QStringLiteral("x01Options"));
-    startingScore_ = new SegmentedPicker(std::vector<std::int64_t>(std::begin(x01StartingScores), std::end(x01StartingScores)),
-                                         x01Options_);
+    QStringList startingScores;
+    for (const std::int64_t score : x01StartingScores) startingScores << QString::number(score);
+    startingScore_ = new SegmentedPicker(startingScores, x01Options_);
     startingScore_->setObjectName(QStringLiteral("startingScorePicker"));
+    startingScore_->setSegmentFocusPolicy(Qt::TabFocus);
     x01Options_->layout()->addWidget(labelled(startingScoreLabel_, startingScore_));
-    connect(startingScore_, &SegmentedPicker::valueChosen, this, [this](std::int64_t value) {
-        state_.x01StartingScore = value;
+    connect(startingScore_, &SegmentedPicker::chosen, this, [this](int index) {
+        state_.x01StartingScore = x01StartingScores[index];
         refreshOptions();
     });
     inRule_ = enumPicker<X01InRule>(QStringLiteral("inRulePicker"), &SetupTexts::inRuleLabel, x01Options_);
@@ -564,7 +566,11 @@ void DesktopNewGameSetupView::refreshOptions()
     countUpOptions_->setVisible(state_.gameMode == GameMode::countUp);
     shanghaiOptions_->setVisible(state_.gameMode == GameMode::shanghai);
 
-    startingScore_->setValue(state_.x01StartingScore);
+    // A score that is none of the segments (from an earlier match) shows none chosen.
+    const auto* score = std::find(std::begin(x01StartingScores), std::end(x01StartingScores), state_.x01StartingScore);
+    startingScore_->setCurrentIndex(score == std::end(x01StartingScores)
+                                        ? -1
+                                        : static_cast<int>(score - std::begin(x01StartingScores)));
     showChoice(inRule_, state_.x01InRule);
     showChoice(outRule_, state_.x01OutRule);
     legs_->setValue(state_.legsToWin);
@@ -606,7 +612,13 @@ void DesktopNewGameSetupView::restyle()
     }
     QColor segmentBorder = palette.secondaryText;
     segmentBorder.setAlphaF(0.35f);
-    startingScore_->restyle(palette.accent, palette.elevatedCard, palette.primaryText, segmentBorder);
+    startingScore_->restyle({.fill = palette.elevatedCard,
+                             .text = palette.primaryText,
+                             .outline = segmentBorder,
+                             .chosen = palette.accent,
+                             .hoverFill = {},
+                             .verticalPadding = 4,
+                             .horizontalPadding = 6});
     playersCount_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.secondaryText.name()));
     bulkHint_->setStyleSheet(QStringLiteral("color: %1;").arg(palette.secondaryText.name()));
     bulkEditor_->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: %1; color: %2; border: none;"

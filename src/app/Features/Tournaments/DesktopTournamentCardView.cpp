@@ -2,11 +2,12 @@
 
 #include "AppContext.h"
 #include "DesignSystem/AppIcons.h"
+#include "DesignSystem/ButtonStyles.h"
+#include "DesignSystem/CapsuleBadge.h"
+#include "DesignSystem/ColorWithAlpha.h"
 #include "DesignSystem/DartsCard.h"
 #include "DesignSystem/TextStyle.h"
 #include "Domain/TournamentEngine.h"
-#include "Features/Tournaments/CapsuleBadge.h"
-#include "Features/Tournaments/ProminentButtonStyle.h"
 #include "Features/Tournaments/TintedPanel.h"
 #include "Features/Tournaments/TournamentCardText.h"
 #include "Repositories/DesktopDataStore.h"
@@ -20,12 +21,6 @@
 namespace oxbeam {
 
 namespace {
-
-QColor withOpacity(QColor color, qreal opacity)
-{
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
 {
@@ -93,7 +88,7 @@ QWidget* DesktopTournamentCardView::makeHeader(QWidget* parent)
         const QFont font = textStyleFont(TextStyle::caption, QFont::Bold);
         const QPixmap crown
             = AppIcons::pixmap("crown.fill", palette.warningGold, QFontMetrics(font).ascent(), devicePixelRatioF());
-        winnerBadge_ = new CapsuleBadge(winner, font, palette.warningGold, withOpacity(palette.warningGold, 0.2), 10,
+        winnerBadge_ = new CapsuleBadge(winner, font, palette.warningGold, withAlpha(palette.warningGold, 0.2), 10,
                                         5, crown, header);
         winnerBadge_->setObjectName(QStringLiteral("winnerBadge"));
         row->addWidget(winnerBadge_, 0, Qt::AlignVCenter);
@@ -169,7 +164,7 @@ QWidget* DesktopTournamentCardView::makeRound(std::int64_t roundIndex,
         row->addWidget(parts.players);
         if (pairing.isBye) {
             parts.bye = new CapsuleBadge(QStringLiteral("BYE"), textStyleFont(TextStyle::caption2, QFont::Bold),
-                                         palette.primaryText, withOpacity(palette.secondaryText, 0.2), 6, 2, {},
+                                         palette.primaryText, withAlpha(palette.secondaryText, 0.2), 6, 2, {},
                                          panel);
             row->addWidget(parts.bye, 0, Qt::AlignVCenter);
         }
@@ -181,7 +176,8 @@ QWidget* DesktopTournamentCardView::makeRound(std::int64_t roundIndex,
         } else if (pairing.isReadyToPlay()) {
             parts.play = new QPushButton(QStringLiteral("Play"), panel);
             parts.play->setCursor(Qt::PointingHandCursor);
-            parts.play->setStyleSheet(prominentButtonStyle(palette.accent));
+            parts.play->setStyleSheet(
+                prominentButtonStyleSheet(palette.accent, paleDisabledProminentLook(palette.accent, 14)));
             parts.play->setAccessibleName(QStringLiteral("Play ") + players);
             connect(parts.play, &QPushButton::clicked, this, [this, pairing] {
                 // Raised last: what follows may hide this screen.

@@ -1,11 +1,12 @@
 #include "Features/Tournaments/DesktopTournamentsView.h"
 
 #include "AppContext.h"
+#include "DesignSystem/ButtonStyles.h"
 #include "DesignSystem/DartsCard.h"
 #include "Domain/TournamentEngine.h"
 #include "Engine/GameRulesEngine.h"
+#include "Features/Common/BackgroundPage.h"
 #include "Features/Tournaments/DesktopTournamentCardView.h"
-#include "Features/Tournaments/ProminentButtonStyle.h"
 #include "Features/Tournaments/TournamentRules.h"
 #include "Models/Clock.h"
 #include "Models/EnumText.h"
@@ -21,7 +22,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -33,22 +33,6 @@
 namespace oxbeam {
 
 namespace {
-
-// The scrolled page, painted in the primary background.
-class TournamentsPage : public QWidget {
-public:
-    TournamentsPage(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), context_.palette().primaryBackground);
-    }
-
-private:
-    AppContext& context_;
-};
 
 const PlayerProfile* findPlayer(const std::vector<PlayerProfile>& players, const Uuid& id)
 {
@@ -90,7 +74,7 @@ DesktopTournamentsView::DesktopTournamentsView(AppContext& context, StartMatch o
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll_);
 
-    page_ = new TournamentsPage(context_, scroll_);
+    page_ = new BackgroundPage(context_, scroll_);
     auto* column = new QVBoxLayout(page_);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
@@ -259,7 +243,8 @@ void DesktopTournamentsView::refresh()
 
 void DesktopTournamentsView::restyle()
 {
-    createButton_->setStyleSheet(prominentButtonStyle(context_.palette().accent));
+    const QColor accent = context_.palette().accent;
+    createButton_->setStyleSheet(prominentButtonStyleSheet(accent, paleDisabledProminentLook(accent, 14)));
     page_->update();
 }
 

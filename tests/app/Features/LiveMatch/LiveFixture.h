@@ -13,7 +13,7 @@
 #include "Features/LiveMatch/InteractiveDartboardView.h"
 #include "Features/LiveMatch/LiveInputColumn.h"
 #include "Features/LiveMatch/NumberGrid.h"
-#include "Features/LiveMatch/LiveSegmentedPicker.h"
+#include "DesignSystem/SegmentedPicker.h"
 #include "Repositories/DesktopDataStore.h"
 #include "Repositories/JsonLocalBackupBundle.h"
 #include "Services/MacAppUpdater.h"

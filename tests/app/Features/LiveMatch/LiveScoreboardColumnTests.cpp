@@ -1,7 +1,7 @@
 #include "BoardWidgetsFixture.h"
 
 #include "DesignSystem/DartsCard.h"
-#include "Features/LiveMatch/CapsuleLabel.h"
+#include "DesignSystem/CapsuleBadge.h"
 #include "Features/LiveMatch/ColorDot.h"
 #include "Features/LiveMatch/DesktopCricketMatrixView.h"
 #include "Features/LiveMatch/ElidedLabel.h"
@@ -178,7 +178,7 @@ TEST_F(ScoreboardColumn, RelabelsOnALanguageChangeAndRestylesOnATheme)
     EXPECT_EQ(column->rows()[1]->scoreLabel()->palette().color(QPalette::WindowText), light.primaryText);
     QColor badge = light.accent;
     badge.setAlphaF(0.16f);
-    EXPECT_EQ(find<CapsuleLabel>("dartsLeftBadge")->fill(), badge);
+    EXPECT_EQ(find<CapsuleBadge>("dartsLeftBadge")->fill(), badge);
 }
 
 TEST_F(ScoreboardColumn, ALongNameIsShortenedNotTheColumnWidened)

@@ -8,7 +8,7 @@ namespace {
 
 using SettingsCard = SettingsFixture;
 
-QStringList segmentLabels(const SettingsSegmentedPicker& picker)
+QStringList segmentLabels(const SegmentedPicker& picker)
 {
     QStringList labels;
     for (int i = 0; i < picker.count(); ++i) labels << picker.segment(i)->text();

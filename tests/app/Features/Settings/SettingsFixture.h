@@ -7,7 +7,7 @@
 #include "DesignSystem/AppPalette.h"
 #include "Features/Settings/BackupFileDialogs.h"
 #include "Features/Settings/DesktopSettingsView.h"
-#include "Features/Settings/SettingsSegmentedPicker.h"
+#include "DesignSystem/SegmentedPicker.h"
 #include "Features/Settings/SettingsText.h"
 #include "Repositories/DesktopDataStore.h"
 #include "Repositories/FileSystem.h"

@@ -4,7 +4,7 @@
 
 #include "DesignSystem/AppTheme.h"
 #include "Features/Setup/DesktopNewGameSetupView.h"
-#include "Features/Setup/SegmentedPicker.h"
+#include "DesignSystem/SegmentedPicker.h"
 #include "Features/Setup/SetupPlayerList.h"
 #include "Features/Setup/SetupStepper.h"
 #include "Models/Clock.h"

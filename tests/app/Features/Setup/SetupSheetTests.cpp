@@ -70,7 +70,7 @@ TEST_F(SetupSheet, EveryModeSetUpThroughTheControlsReachesTheStoredMatch)
     const std::vector<Case> cases{
         {"X01", GameMode::x01,
          [](SetupSheet& t) {
-             t.click(t.find<SegmentedPicker>("startingScorePicker")->segment(701));
+             t.click(t.find<SegmentedPicker>("startingScorePicker")->segment(2)); // 701
              t.choose("inRulePicker", QStringLiteral("Double In"));
              t.choose("outRulePicker", QStringLiteral("Master Out"));
              t.step("legsStepper", 2);
@@ -196,8 +196,9 @@ TEST_F(SetupSheet, OpensOnTheGivenModeOrTheSettingsAndTheSettingsStartingScore)
     EXPECT_EQ(find<QComboBox>("outRulePicker")->currentText(), QStringLiteral("Straight Out"));
     // 170 is none of the segments: none is shown chosen, and 170 is what the match gets.
     auto* score = find<SegmentedPicker>("startingScorePicker");
-    EXPECT_EQ(score->chosenValue(), std::nullopt);
-    for (const std::int64_t value : x01StartingScores) EXPECT_FALSE(score->segment(value)->isChecked()) << value;
+    EXPECT_EQ(score->currentIndex(), -1);
+    ASSERT_EQ(score->count(), static_cast<int>(std::size(x01StartingScores)));
+    for (int i = 0; i < score->count(); ++i) EXPECT_FALSE(score->segment(i)->isChecked()) << x01StartingScores[i];
     auto match = start();
     ASSERT_TRUE(match.has_value());
     EXPECT_EQ(match->rules.x01StartingScore, 170);

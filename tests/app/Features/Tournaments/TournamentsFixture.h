@@ -4,7 +4,7 @@
 
 #include "DesignSystem/AppPalette.h"
 #include "Domain/TournamentEngine.h"
-#include "Features/Tournaments/CapsuleBadge.h"
+#include "DesignSystem/CapsuleBadge.h"
 #include "Features/Tournaments/DesktopTournamentCardView.h"
 #include "Features/Tournaments/DesktopTournamentsView.h"
 #include "Repositories/DesktopDataStore.h"

@@ -2,7 +2,7 @@
 
 #include "Features/LiveMatch/DesktopLiveGameplayView.h"
 #include "Features/LiveMatch/LiveInputColumn.h"
-#include "Features/LiveMatch/LiveSegmentedPicker.h"
+#include "DesignSystem/SegmentedPicker.h"
 #include "Features/LiveMatch/NumberGrid.h"
 
 #include <algorithm>

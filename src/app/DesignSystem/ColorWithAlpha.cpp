@@ -1,0 +1,11 @@
+#include "DesignSystem/ColorWithAlpha.h"
+
+namespace oxbeam {
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+
+} // namespace oxbeam
