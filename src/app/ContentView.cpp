@@ -15,7 +15,6 @@
 #include "Features/Tournaments/DesktopTournamentsView.h"
 #include "Resources/L10n.h"
 #include "SaveFailureBanner.h"
-#include "ScreenPlaceholder.h"
 #include "Services/MacAppUpdater.h"
 #include "UpdateBanner.h"
 #include "WindowState.h"
@@ -146,8 +145,7 @@ ContentView::ContentView(AppContext& context, WindowState& state, QWidget* paren
 
 ContentView::~ContentView() = default;
 
-// --- Screens. Each is replaced by its own screen as that arrives; until then the
-// placeholder shows the screen's title.
+// --- Screens.
 
 QWidget* ContentView::makeSectionScreen(DesktopSection section)
 {
@@ -158,7 +156,7 @@ QWidget* ContentView::makeSectionScreen(DesktopSection section)
     case DesktopSection::history: return makeHistoryScreen();
     case DesktopSection::settings: return new DesktopSettingsView(context_, detail_);
     }
-    return makePlaceholderSection(section);
+    return nullptr; // every section has its case above
 }
 
 QWidget* ContentView::makeHomeScreen()
@@ -187,12 +185,6 @@ QWidget* ContentView::makeHistoryScreen()
     auto* history = new DesktopHistoryView(context_, detail_);
     history->setOnOpenMatch(whileShown(history, [this](const MatchStateSnapshot& match) { onOpenMatch(match); }));
     return history;
-}
-
-QWidget* ContentView::makePlaceholderSection(DesktopSection section)
-{
-    const std::string_view key = desktopSectionRow(section).textKey;
-    return new ScreenPlaceholder(context_, [this, key] { return L10n::text(key, context_.language()); }, detail_);
 }
 
 QWidget* ContentView::makeLiveScreen(const MatchStateSnapshot& match)

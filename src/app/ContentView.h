@@ -97,7 +97,6 @@ protected:
 
 private:
     QWidget* makeSectionScreen(DesktopSection section);
-    QWidget* makePlaceholderSection(DesktopSection section);
     QWidget* makeLiveScreen(const MatchStateSnapshot& match);
     QWidget* makeResultsScreen(const MatchStateSnapshot& match);
     QDialog* makeNewGameSheet();

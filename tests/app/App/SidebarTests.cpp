@@ -1,7 +1,6 @@
 #include "ShellFixture.h"
 
 #include "DesignSystem/AppIcons.h"
-#include "ScreenPlaceholder.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -36,14 +35,7 @@ TEST_F(Sidebar, FiveSectionsLabelledInTheChosenLanguage)
     for (const Case& c : cases) {
         setLanguage(c.lang);
         EXPECT_EQ(labels(*content().sidebar()), c.expected);
-        // Each section's screen that still stands in shows its title in the same language.
-        for (int i = 0; i < 5; ++i) {
-            QWidget* screen = content().sectionScreen(desktopSectionRows[i].section);
-            ASSERT_NE(screen, nullptr);
-            if (auto* placeholder = qobject_cast<ScreenPlaceholder*>(screen)) {
-                EXPECT_EQ(placeholder->title(), c.expected[i]);
-            }
-        }
+        for (int i = 0; i < 5; ++i) ASSERT_NE(content().sectionScreen(desktopSectionRows[i].section), nullptr);
     }
 }
 
