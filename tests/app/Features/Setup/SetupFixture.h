@@ -63,7 +63,8 @@ public:
     {
         std::vector<PlayerProfile> players;
         for (int i = 1; i <= count; ++i) {
-            players.push_back(storedPlayer(static_cast<std::uint8_t>(i), "P" + std::to_string(i)));
+            // append, not "P" + text: g++ 12 warns falsely (-Wrestrict) on that at -O2 and above
+            players.push_back(storedPlayer(static_cast<std::uint8_t>(i), std::string("P").append(std::to_string(i))));
         }
         store().setPlayers(std::move(players));
     }

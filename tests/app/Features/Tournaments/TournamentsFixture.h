@@ -50,7 +50,10 @@ protected:
     void storePlayers(int count)
     {
         std::vector<PlayerProfile> players;
-        for (int i = 1; i <= count; ++i) players.push_back(testPlayer(static_cast<std::uint8_t>(i), "P" + std::to_string(i)));
+        // append, not "P" + text: g++ 12 warns falsely (-Wrestrict) on that at -O2 and above
+        for (int i = 1; i <= count; ++i) {
+            players.push_back(testPlayer(static_cast<std::uint8_t>(i), std::string("P").append(std::to_string(i))));
+        }
         store().setPlayers(players);
         store().saveAll();
     }
