@@ -171,13 +171,10 @@ QWidget* ContentView::makeHomeScreen()
 
 QWidget* ContentView::makeTournamentsScreen()
 {
-    // The screen takes its callback when it is built, so the guard looks the screen up.
-    return new DesktopTournamentsView(
-        context_,
-        [this](const MatchStateSnapshot& match) {
-            if (isShown(sectionScreen(DesktopSection::tournaments))) onStartMatch(match);
-        },
-        detail_);
+    auto* tournaments = new DesktopTournamentsView(context_, {}, detail_);
+    tournaments->setOnStartMatch(
+        whileShown(tournaments, [this](const MatchStateSnapshot& match) { onStartMatch(match); }));
+    return tournaments;
 }
 
 QWidget* ContentView::makeHistoryScreen()

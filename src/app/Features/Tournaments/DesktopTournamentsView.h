@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -45,6 +46,8 @@ public:
 
     DesktopTournamentsView(AppContext& context, StartMatch onStartMatch, QWidget* parent = nullptr);
     DesktopTournamentsView(AppContext& context, StartMatch onStartMatch, Sources sources, QWidget* parent = nullptr);
+
+    void setOnStartMatch(StartMatch onStartMatch) { onStartMatch_ = std::move(onStartMatch); }
 
     // "+ Create": nothing below two players.
     void createTournament();
